@@ -1,0 +1,44 @@
+# Set-up and daily commands. See README.md.
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-pdf-dev \
+            libqt6pdfwidgets6 libgtest-dev libgl1-mesa-dev ccache
+BENCH_PACKAGES := xvfb xdotool time
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS ?= $(shell nproc)
+LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+define install_missing
+	@missing=""; for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
+endef
+
+.PHONY: deps run build test bench fuzz clean
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+build: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_TESTS=OFF $(LAUNCHER)
+	cmake --build build/release -j $(JOBS)
+
+run: build
+	./build/release/tqtool
+
+test: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ_SANITIZE=ON -DTQ_TESTS=ON $(LAUNCHER)
+	cmake --build build/test -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(call install_missing,$(BENCH_PACKAGES))
+	for b in bench/*.sh; do bash $$b; done
+
+fuzz: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build/fuzz -j $(JOBS)
+	./build/fuzz/fuzz_module_file -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus
+
+clean:
+	rm -rf build
