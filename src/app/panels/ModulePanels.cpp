@@ -1,0 +1,7 @@
+#include "app/panels/ModulePanels.h"
+
+ModulePanels::ModulePanels(ModuleStore& store, QWidget* parent)
+    : QWidget(parent), store_(store)
+{
+    setObjectName("ModulePanels");
+}
