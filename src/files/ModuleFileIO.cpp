@@ -1,0 +1,60 @@
+#include "files/ModuleFileIO.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ModuleFileIO {
+
+ReadOutcome readFile(const QString& path)
+{
+    ReadOutcome out;
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        out.ioFailed = true;
+        out.systemReason = QStringLiteral("is a directory");
+        return out;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.ioFailed = true;
+        out.systemReason = file.errorString();
+        return out;
+    }
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        out.ioFailed = true;
+        out.systemReason = file.errorString();
+        return out;
+    }
+    if (bytes.size() > MaxFileBytes) {
+        out.tooLarge = true;
+        return out;
+    }
+    out.parsed = ModuleFileCodec::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    out.ok = out.parsed.ok();
+    return out;
+}
+
+WriteOutcome writeFile(const QString& path, const ModuleFileCodec::Content& content)
+{
+    WriteOutcome out;
+    const std::string bytes = ModuleFileCodec::write(content);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        out.systemReason = file.errorString();
+        return out;
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        out.systemReason = file.errorString();
+        file.cancelWriting();
+        return out;
+    }
+    if (!file.commit()) {
+        out.systemReason = file.errorString();
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+}  // namespace ModuleFileIO
