@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class ModuleStore;
+
+// The connect button's steps on the shared state before a load: the answer
+// line emptied, the direction set to load, the loaded flags of the blocks
+// cleared (not the weekday names') and the display header's changed flag
+// cleared.
+void prepareStoreForLoad(ModuleStore& store);
+
+// The loaded flag that a block read sets when it starts, by the module kind
+// and the command code: its name, or empty when the transfer loads no
+// separate block. clearLoadedFlagOfBlock() sets it back to 0 (a read that did
+// not arrive) and returns the name.
+QString loadedFlagOfBlock(int moduleTypeCode, const QString& commandCode);
+QString clearLoadedFlagOfBlock(ModuleStore& store, int moduleTypeCode, const QString& commandCode);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/serial/SerialLine.h"
+
+#include <QSerialPort>
+
+// The serial line over QSerialPort, 9600 8N1, no flow control. The device
+// of a port number is found by serialDeviceForPort() at each open.
+class QtSerialLine : public SerialLine {
+    Q_OBJECT
+public:
+    explicit QtSerialLine(QObject* parent = nullptr);
+    ~QtSerialLine() override;
+
+    void setPortNumber(int comPort) override;
+    int portNumber() const override { return comPort_; }
+    QString deviceName() const override;
+
+    // Opens this device instead of the one the port number names (tests,
+    // and callers that know the device).
+    void setDeviceOverride(const QString& device) { deviceOverride_ = device; }
+
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+    qint64 bytesAvailable() const override;
+    void flush() override;
+    bool write(const QByteArray& bytes) override;
+    QByteArray read(qint64 maxSize) override;
+    SerialError lastError() const override { return lastError_; }
+
+private:
+    void onPortError(QSerialPort::SerialPortError code);
+    SerialError errorFromPort(QSerialPort::SerialPortError code) const;
+
+    QSerialPort port_;
+    int comPort_ = 1;
+    QString deviceOverride_;
+    SerialError lastError_;
+    bool reportedFailure_ = false;
+};
