@@ -38,7 +38,8 @@ fuzz: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j $(JOBS)
-	./build/fuzz/fuzz_module_file -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/fuzz_module_file -max_total_time=$${FUZZ_SECONDS:-60} -max_len=65536 build/fuzz/corpus fuzz/corpus
 
 clean:
 	rm -rf build
