@@ -1,7 +1,17 @@
+#include "app/Form1.h"
+#include "link/image/ModuleStore.h"
+#include "platform/ProcessStarter.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName("TQtool");
+
+    ModuleStore store;
+    SystemProcessStarter process;
+    Form1 window(store, process);
+    window.show();
+    return QApplication::exec();
 }

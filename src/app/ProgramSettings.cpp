@@ -1,0 +1,34 @@
+#include "app/ProgramSettings.h"
+
+#include "platform/InstallFolder.h"
+#include "platform/SettingsFile.h"
+
+#include <limits>
+
+Settings readProgramSettings(const InstallFolder& folder)
+{
+    Settings settings;  // the defaults
+
+    const SettingsField language = readSettingsFile(folder.filePath(SettingsFiles::Language));
+    if (auto code = language.numberIn(1, 2)) settings.LanguageCode = *code;
+
+    // Any port number the serial line can name is kept; only 1 to 8 have a
+    // menu item to tick.
+    const SettingsField port = readSettingsFile(folder.filePath(SettingsFiles::Port));
+    if (auto number = port.numberIn(1, 255)) settings.ComPort = *number;
+
+    const SettingsField pacing = readSettingsFile(folder.filePath(SettingsFiles::Pacing));
+    if (auto count = pacing.numberIn(0, std::numeric_limits<int>::max())) settings.PacingCount = *count;
+
+    const SettingsField directory = readSettingsFile(folder.filePath(SettingsFiles::Directory));
+    if (!directory.isMissing()) settings.DefaultDirectory = directory.text;
+
+    return settings;
+}
+
+QString readWebAddress(const InstallFolder& folder)
+{
+    const SettingsField web = readSettingsFile(folder.filePath(SettingsFiles::Web));
+    if (web.kind == SettingsField::Kind::Text && !web.text.trimmed().isEmpty()) return web.text.trimmed();
+    return QString::fromLatin1(DefaultWebAddress);
+}
