@@ -1,0 +1,489 @@
+#include "link/engine/TransferEngine.h"
+
+#include "link/engine/LoadPreparation.h"
+#include "link/engine/Pacing.h"
+#include "link/image/ModuleStore.h"
+#include "platform/serial/SerialLine.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace {
+constexpr char ReadySignal = 'M';
+constexpr char ConnectCharacter = 'D';
+constexpr int ConnectRequestLength = 22;
+constexpr char CarriageReturn = '\r';
+// Pacing waits up to this long are slept through inside the step; longer
+// ones hand the rest of the write to a timer so the window stays alive.
+constexpr long long LongestInlineWaitUs = 2000;
+}  // namespace
+
+TransferEngine::TransferEngine(ModuleStore& store, SerialLine& line, TransferHost& host, QObject* parent)
+    : QObject(parent), store_(store), line_(line), host_(host)
+{
+    for (QTimer* timer : {&stepTimer_, &searchTimer_, &silenceTimer_, &pacingTimer_}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&stepTimer_, &QTimer::timeout, this, &TransferEngine::onStepTimer);
+    connect(&searchTimer_, &QTimer::timeout, this, &TransferEngine::onSearchTimeout);
+    connect(&silenceTimer_, &QTimer::timeout, this, &TransferEngine::onSilence);
+    connect(&pacingTimer_, &QTimer::timeout, this, &TransferEngine::continueWriting);
+    // Queued: the line may announce characters from inside a write.
+    connect(&line_, &SerialLine::readyRead, this, &TransferEngine::onReadyRead, Qt::QueuedConnection);
+    connect(&line_, &SerialLine::failed, this, &TransferEngine::onLineFailed, Qt::QueuedConnection);
+}
+
+TransferEngine::~TransferEngine()
+{
+    ++generation_;
+    stopTimers();
+}
+
+bool TransferEngine::startSession(const QString& commandCode)
+{
+    return start(commandCode, false);
+}
+
+bool TransferEngine::startChainedSession(const QString& commandCode)
+{
+    return start(commandCode, true);
+}
+
+bool TransferEngine::start(const QString& commandCode, bool chained)
+{
+    if (state_ != TransferState::Idle) return false;
+    ++generation_;
+    if (!chained) store_.ReceiveLine.clear();
+    store_.PendingCommand = commandCode;
+    reading_ = false;
+    waitingForClose_ = false;
+    lineBuffer_.clear();
+    pendingWrites_.clear();
+    afterWrites_ = nullptr;
+    plan_ = {};
+    nextRecord_ = 0;
+
+    const quint64 generation = generation_;
+    {
+        QScopedValueRollback<bool> guard(inHostCall_, true);
+        host_.sessionStarted(commandCode, chained);
+    }
+    if (generation != generation_ || state_ != TransferState::Idle) return false;
+
+    if (line_.isOpen()) line_.close();
+    line_.setPortNumber(store_.settings.ComPort);
+    if (!line_.open()) {
+        // Searching is where the open belongs; the failure reports it so.
+        state_ = TransferState::Searching;
+        fail(TransferFailure::Kind::PortWontOpen, line_.lastError());
+        return false;
+    }
+    beginSearch();
+    searchTimer_.start(std::max(0, timings_.searchTimeoutMs));
+    return true;
+}
+
+void TransferEngine::cancel()
+{
+    if (state_ == TransferState::Idle) return;
+    fail(TransferFailure::Kind::Cancelled);
+}
+
+void TransferEngine::setState(TransferState state)
+{
+    if (state_ == state) return;
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void TransferEngine::stopTimers()
+{
+    stepTimer_.stop();
+    searchTimer_.stop();
+    silenceTimer_.stop();
+    pacingTimer_.stop();
+    nextStep_ = Step::None;
+}
+
+void TransferEngine::armSilence(int ms)
+{
+    silenceTimer_.start(std::max(0, ms));
+}
+
+// --- searching --------------------------------------------------------------
+
+void TransferEngine::beginSearch()
+{
+    reading_ = false;
+    silenceTimer_.stop();
+    setState(TransferState::Searching);
+    nextStep_ = Step::Handshake;
+    stepTimer_.start(std::max(0, timings_.handshakeTickMs));
+}
+
+void TransferEngine::lookForReadySignal()
+{
+    // Whatever arrives before "M" is dropped, "M" included; what follows it
+    // in the same burst is flushed after the connect request.
+    while (line_.bytesAvailable() > 0) {
+        const QByteArray c = line_.read(1);
+        if (c.isEmpty()) break;
+        if (c.at(0) == ReadySignal) {
+            writeConnectRequest();
+            return;
+        }
+    }
+}
+
+void TransferEngine::writeConnectRequest()
+{
+    reading_ = false;
+    searchTimer_.stop();
+    const long long between = Pacing::connectRequestSteps(store_.settings.PacingCount);
+    std::deque<Chunk> chunks;
+    for (int i = 0; i < ConnectRequestLength; ++i)
+        chunks.push_back({QByteArray(1, ConnectCharacter), i + 1 < ConnectRequestLength ? between : 0});
+    setState(TransferState::Identifying);
+    writeChunks(std::move(chunks), [this] {
+        // The characters that came in while the "D"s went out are dropped.
+        line_.flush();
+        nextStep_ = Step::Identification;
+        stepTimer_.start(std::max(0, timings_.identificationTickMs));
+        armSilence(timings_.silenceTimeoutMs);
+    });
+}
+
+// --- identifying ------------------------------------------------------------
+
+void TransferEngine::beginIdentificationRead()
+{
+    store_.ReceiveLine.clear();
+    lineBuffer_.clear();
+    reading_ = true;
+    readIdentification();
+}
+
+bool TransferEngine::readLine(bool* sawM)
+{
+    if (sawM) *sawM = false;
+    while (line_.bytesAvailable() > 0) {
+        const QByteArray c = line_.read(1);
+        if (c.isEmpty()) break;
+        armSilence(waitingForClose_ ? timings_.closingLineWaitMs : timings_.silenceTimeoutMs);
+        if (c.at(0) == CarriageReturn) return true;
+        lineBuffer_.append(c);
+        if (sawM && lineBuffer_.size() == 1 && lineBuffer_.at(0) == ReadySignal) {
+            *sawM = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+void TransferEngine::readIdentification()
+{
+    if (!reading_ || inHostCall_ || state_ != TransferState::Identifying) return;
+    bool sawM = false;
+    if (!readLine(&sawM)) {
+        if (sawM) {
+            // A line beginning "M": the module starts over; so do we.
+            lineBuffer_.clear();
+            store_.ReceiveLine.clear();
+            beginSearch();
+            searchTimer_.start(std::max(0, timings_.searchTimeoutMs));
+        }
+        return;
+    }
+    reading_ = false;
+    silenceTimer_.stop();
+    const QString line = QString::fromLatin1(lineBuffer_);
+    lineBuffer_.clear();
+    store_.ReceiveLine = line;
+    const quint64 generation = generation_;
+    bool accepted = false;
+    {
+        QScopedValueRollback<bool> guard(inHostCall_, true);
+        accepted = host_.identificationLine(line);
+    }
+    if (generation != generation_) return;
+    store_.ReceiveLine.clear();
+    if (!accepted) {
+        // Refused: the host has said so and given the controls back.
+        finish();
+        return;
+    }
+    setState(TransferState::Commanding);
+    nextStep_ = Step::Command;
+    stepTimer_.start(std::max(0, timings_.commandTickMs));
+    armSilence(timings_.silenceTimeoutMs + timings_.commandTickMs);
+}
+
+// --- commanding -------------------------------------------------------------
+
+void TransferEngine::writeCommandCode()
+{
+    const long long after = Pacing::characterSteps(store_.settings.PacingCount);
+    const QByteArray code = store_.PendingCommand.toLatin1();
+    std::deque<Chunk> chunks;
+    for (char c : code) chunks.push_back({QByteArray(1, c), after});
+    chunks.push_back({QByteArray(1, CarriageReturn), 0});
+    writeChunks(std::move(chunks), [this] { beginAnswerRead(); });
+}
+
+// --- answering --------------------------------------------------------------
+
+void TransferEngine::beginAnswerRead()
+{
+    setState(TransferState::Answering);
+    lineBuffer_.clear();
+    reading_ = true;
+    waitingForClose_ = false;
+    armSilence(timings_.silenceTimeoutMs);
+    readAnswers();
+}
+
+void TransferEngine::readAnswers()
+{
+    while (reading_ && !inHostCall_ && state_ == TransferState::Answering) {
+        if (!readLine(nullptr)) return;
+        // ReceiveLine holds exactly this line while the host looks at it.
+        const QString line = QString::fromLatin1(lineBuffer_);
+        lineBuffer_.clear();
+        handleAnswerLine(line);
+    }
+}
+
+void TransferEngine::handleAnswerLine(const QString& line)
+{
+    store_.ReceiveLine = line;
+    silenceTimer_.stop();
+    const quint64 generation = generation_;
+    AnswerVerdict verdict;
+    {
+        QScopedValueRollback<bool> guard(inHostCall_, true);
+        verdict = host_.answerLine(line);
+    }
+    if (generation != generation_ || state_ != TransferState::Answering) return;
+
+    switch (verdict) {
+    case AnswerVerdict::KeepReading:
+        store_.ReceiveLine.clear();
+        armSilence(waitingForClose_ ? timings_.closingLineWaitMs : timings_.silenceTimeoutMs);
+        break;
+    case AnswerVerdict::LastData:
+        store_.ReceiveLine.clear();
+        waitingForClose_ = true;
+        armSilence(timings_.closingLineWaitMs);
+        break;
+    case AnswerVerdict::EndTransfer:
+        finish();
+        break;
+    case AnswerVerdict::StartSender:
+        store_.ReceiveLine.clear();
+        reading_ = false;
+        setState(TransferState::Dispatching);
+        nextStep_ = Step::Dispatch;
+        stepTimer_.start(std::max(0, timings_.dispatchTickMs));
+        break;
+    }
+}
+
+// --- sending ----------------------------------------------------------------
+
+void TransferEngine::startPlan()
+{
+    const quint64 generation = generation_;
+    SendPlan plan;
+    {
+        QScopedValueRollback<bool> guard(inHostCall_, true);
+        plan = host_.sendPlan();
+    }
+    if (generation != generation_ || state_ != TransferState::Dispatching) return;
+    plan_ = std::move(plan);
+    nextRecord_ = 0;
+    setState(TransferState::Sending);
+    if (plan_.records.empty()) {
+        finish();
+        host_.planFinished();
+        return;
+    }
+    nextStep_ = Step::Record;
+    stepTimer_.start(std::max(0, plan_.firstDelayMs));
+}
+
+void TransferEngine::writeRecord()
+{
+    tickClock_.start();
+    const SendRecord& record = plan_.records[nextRecord_];
+    std::deque<Chunk> chunks;
+    if (record.pacedPerCharacter) {
+        const long long between = Pacing::characterSteps(store_.settings.PacingCount);
+        for (int i = 0; i < record.bytes.size(); ++i)
+            chunks.push_back({QByteArray(1, record.bytes.at(i)), i + 1 < record.bytes.size() ? between : 0});
+    } else {
+        chunks.push_back({record.bytes, 0});
+    }
+    writeChunks(std::move(chunks), [this] {
+        const int index = static_cast<int>(nextRecord_);
+        const int count = static_cast<int>(plan_.records.size());
+        const int delay = plan_.records[nextRecord_].delayAfterMs;
+        const quint64 generation = generation_;
+        {
+            QScopedValueRollback<bool> guard(inHostCall_, true);
+            host_.recordSent(index, count);
+        }
+        if (generation != generation_ || state_ != TransferState::Sending) return;
+        ++nextRecord_;
+        if (nextRecord_ >= plan_.records.size()) {
+            finish();
+            host_.planFinished();
+            return;
+        }
+        // The sender's timer ticks at its interval, whatever the write took.
+        const qint64 left = std::max<qint64>(0, delay - tickClock_.elapsed());
+        nextStep_ = Step::Record;
+        stepTimer_.start(static_cast<int>(left));
+    });
+}
+
+// --- writing ----------------------------------------------------------------
+
+void TransferEngine::writeChunks(std::deque<Chunk> chunks, std::function<void()> then)
+{
+    pendingWrites_ = std::move(chunks);
+    afterWrites_ = std::move(then);
+    continueWriting();
+}
+
+void TransferEngine::continueWriting()
+{
+    const quint64 generation = generation_;
+    while (!pendingWrites_.empty()) {
+        Chunk chunk = std::move(pendingWrites_.front());
+        pendingWrites_.pop_front();
+        if (!line_.write(chunk.bytes)) {
+            if (generation == generation_) {
+                SerialError error = line_.lastError();
+                if (error.kind == SerialError::Kind::None) error.kind = SerialError::Kind::Lost;
+                fail(TransferFailure::Kind::PortLost, error);
+            }
+            return;
+        }
+        if (generation != generation_) return;
+        if (chunk.waitAfterUs <= 0) continue;
+        if (chunk.waitAfterUs <= LongestInlineWaitUs) {
+            Pacing::waitSteps(chunk.waitAfterUs);
+        } else {
+            pacingTimer_.start(static_cast<int>((chunk.waitAfterUs + 999) / 1000));
+            return;
+        }
+    }
+    auto then = std::move(afterWrites_);
+    afterWrites_ = nullptr;
+    if (then) then();
+}
+
+// --- events -----------------------------------------------------------------
+
+void TransferEngine::onStepTimer()
+{
+    const Step step = nextStep_;
+    nextStep_ = Step::None;
+    switch (step) {
+    case Step::None: break;
+    case Step::Handshake:
+        if (state_ != TransferState::Searching) return;
+        line_.flush();
+        reading_ = true;
+        lookForReadySignal();
+        break;
+    case Step::Identification:
+        if (state_ == TransferState::Identifying) beginIdentificationRead();
+        break;
+    case Step::Command:
+        if (state_ == TransferState::Commanding) writeCommandCode();
+        break;
+    case Step::Dispatch:
+        if (state_ == TransferState::Dispatching) startPlan();
+        break;
+    case Step::Record:
+        if (state_ == TransferState::Sending) writeRecord();
+        break;
+    }
+}
+
+void TransferEngine::onReadyRead()
+{
+    if (inHostCall_ || !reading_) return;
+    switch (state_) {
+    case TransferState::Searching: lookForReadySignal(); break;
+    case TransferState::Identifying: readIdentification(); break;
+    case TransferState::Answering: readAnswers(); break;
+    default: break;
+    }
+}
+
+void TransferEngine::onLineFailed(const SerialError& error)
+{
+    if (state_ == TransferState::Idle) {
+        // Between transfers: let go of the dead device; the next start opens it again.
+        line_.close();
+        return;
+    }
+    fail(TransferFailure::Kind::PortLost, error);
+}
+
+void TransferEngine::onSearchTimeout()
+{
+    if (state_ == TransferState::Searching) fail(TransferFailure::Kind::NoModuleFound);
+}
+
+void TransferEngine::onSilence()
+{
+    if (inHostCall_) {
+        // The host holds the line (a window open inside its call): not the module's silence.
+        armSilence(timings_.silenceTimeoutMs);
+        return;
+    }
+    if (state_ == TransferState::Answering && waitingForClose_) {
+        // The block is complete and no closing line came: a normal end.
+        finish();
+        host_.endedWithoutClosingLine();
+        return;
+    }
+    if (state_ == TransferState::Identifying || state_ == TransferState::Commanding
+        || state_ == TransferState::Answering)
+        fail(TransferFailure::Kind::ModuleSilent);
+}
+
+// --- ends -------------------------------------------------------------------
+
+void TransferEngine::finish()
+{
+    ++generation_;
+    stopTimers();
+    reading_ = false;
+    waitingForClose_ = false;
+    pendingWrites_.clear();
+    afterWrites_ = nullptr;
+    lineBuffer_.clear();
+    setState(TransferState::Idle);
+}
+
+void TransferEngine::fail(TransferFailure::Kind kind, const SerialError& serial)
+{
+    TransferFailure failure;
+    failure.kind = kind;
+    failure.during = state_;
+    failure.commandCode = store_.PendingCommand;
+    failure.comPort = store_.settings.ComPort;
+    failure.serial = serial;
+    if (failure.serial.device.isEmpty()) failure.serial.device = line_.deviceName();
+    finish();
+    line_.close();
+    // A block read sets its loaded flag when it starts; the block did not arrive.
+    if (store_.PendingCommand.startsWith(QLatin1String("T8")))
+        failure.clearedLoadedFlag = clearLoadedFlagOfBlock(store_, store_.ModuleTypeCode, store_.PendingCommand);
+    host_.transferFailed(failure);
+}
