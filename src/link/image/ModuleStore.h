@@ -84,10 +84,14 @@ public:
     QString PendingCommand;       // six characters, "T80000", ...
     QString ReceiveLine;          // the answer line being read
     QString CurrentModuleFile;    // path of the file last opened or saved
+    // True while the image held is the one last opened from or saved to
+    // CurrentModuleFile; a load from a module and a new module set it false.
+    bool ModuleFileHoldsImage = false;
 
     // --- shared single values ---
     Cell ModuleVersion;                 // relay family version, copied at each load
     std::array<Cell, 12> DetectorStates{};
+    std::array<Cell, 24> DetectorTestSettings{};  // levels of detectors 1..12, then their condition codes
     int DisplaySelector = 0;            // 0 DisplayImage1, 1 DisplayImage2, 2 WeekdayNameImage
     QString LastButtonEventTime;        // "hh:mm:ss" of the last push-button event shown
     int PasCounter = 0;

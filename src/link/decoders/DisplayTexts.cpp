@@ -1,0 +1,31 @@
+#include "link/decoders/DisplayTexts.h"
+
+#include "app/texts/Texts.h"
+
+namespace display {
+
+DisplayPagesFinish pagesFinish(int languageCode)
+{
+    DisplayPagesFinish f;
+    f.frameCaption = say(languageCode, "Hoofdscherm", "Ecran principale");
+    const QString page = say(languageCode, "Scherm ", "Ecran ");
+    for (int i = 1; i <= 6; ++i) f.pages << page + QString::number(i);
+    f.currentPage = f.pages.first();
+    f.scrollCaption = QStringLiteral("Scroll");
+    return f;
+}
+
+std::array<QString, 7> weekdayNames(const Table& weekdayNameImage)
+{
+    std::array<QString, 7> names;
+    for (int c = 0; c < 21; ++c) {
+        const Cell& cell = weekdayNameImage[c];
+        if (cell.isEmpty() || !cell.hasNumericValue()) continue;
+        const int code = cell.toInt();
+        if (code <= 0 || code > 0xFFFF) continue;
+        names[static_cast<std::size_t>(c / 3)] += QChar(code);
+    }
+    return names;
+}
+
+}  // namespace display

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "link/decoders/TransferState.h"
+
+#include <QString>
+#include <QTime>
+#include <functional>
+
+class ModuleStore;
+class LinkView;
+
+// What the transfer engine does after one answer line.
+enum class AnswerVerdict {
+    KeepReading,       // read the next line
+    EndTransfer,       // the transfer is over ("STOP"); stop reading
+    StartBlockSender,  // the module acknowledged a send ("M70000"): start the block sender
+};
+
+// Decides what one answer line of the module means: the acknowledgements
+// ("M80000", "M70000"), the end of a block ("STOP") and every other line,
+// which goes to the decoder of the attached module kind. It writes the store
+// and shows its effects through the LinkView.
+//
+// The engine's part:
+//   beginTransfer()      when the command code goes out (resets what the
+//                        dispatcher remembers of the transfer);
+//   handleAnswerLine()   for every line read up to its CR (the CR not kept);
+//   transferFailed()     when a transfer ends without its end (time-out, port
+//                        gone, cancel): clears the loaded flag of a block that
+//                        did not arrive whole.
+//
+// Windows that the end of a read opens (the master's editors, messages) are
+// opened after handleAnswerLine() has returned, through the deferral (by
+// default a zero-time single shot on the event loop), never from inside it.
+class AnswerDispatcher {
+public:
+    using Clock = std::function<QTime()>;
+    using Deferral = std::function<void(std::function<void()>)>;
+
+    AnswerDispatcher(ModuleStore& store, LinkView& view);
+
+    // Tests: a fixed PC clock and a deferral they run themselves.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    void setDeferral(Deferral deferral) { deferral_ = std::move(deferral); }
+
+    // A new transfer for the store's ModuleTypeCode and PendingCommand.
+    void beginTransfer();
+
+    // One line without its CR. Also keeps ReceiveLine as the module link does:
+    // emptied when reading goes on or the block sender starts, left holding
+    // the line when the transfer ends.
+    AnswerVerdict handleAnswerLine(const QString& line);
+
+    // The transfer ended without its end.
+    void transferFailed();
+
+    const TransferState& transfer() const { return transfer_; }
+
+private:
+    void ensureTransfer();
+    AnswerVerdict handleDiagnosticAck();
+    AnswerVerdict handleEndOfBlock();
+    void endMasterBlock();
+    void giveBackMenus();
+    void dropIncompleteBlock();
+    void later(std::function<void()> job);
+
+    ModuleStore& store_;
+    LinkView& view_;
+    TransferState transfer_;
+    bool begun_ = false;
+    Clock clock_;
+    Deferral deferral_;
+};
