@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+// A drop-down list with an edit field, driven by the editor's event rules:
+//
+// - a user's pick (`activated`) runs the pick handler only;
+// - typing (`textEdited`) runs the text-change handler;
+// - the program's changes run their handler explicitly: setText() runs the
+//   text-change handler when the text really changes, select() runs the
+//   pick handler, clearItems() empties the text and so runs the text-change
+//   handler when there was a text.
+//
+// Each handler runs to its end before the caller's next step. Setting a text
+// leaves no entry selected.
+class PickList {
+public:
+    PickList(QWidget* parent, const QString& objectName);
+    PickList(const PickList&) = delete;
+    PickList& operator=(const PickList&) = delete;
+
+    QComboBox* box() const { return box_; }
+
+    std::function<void()> onPick;
+    std::function<void()> onTextChange;
+
+    QString text() const;
+    int position() const;
+    int count() const;
+    QString itemText(int i) const;
+
+    void setText(const QString& text);
+    void select(int position);
+    void clearItems();
+    // Removes every entry, adds `items` and leaves no entry selected.
+    void fill(const QStringList& items);
+
+    // The text a list has before any handler ran (as laid out), set without
+    // running a handler.
+    void setDesignText(const QString& text);
+
+    void setVisible(bool v);
+    void setEnabled(bool e);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+private:
+    void runTextChange();
+    void runPick();
+
+    QComboBox* box_;
+};
