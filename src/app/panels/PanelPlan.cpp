@@ -1,0 +1,216 @@
+#include "app/panels/PanelPlan.h"
+
+#include "app/texts/Texts.h"
+#include "link/image/ModuleType.h"
+
+namespace panels {
+
+std::optional<KindIdentity> kindIdentity(int type, int lang)
+{
+    auto k = [lang](const char* model, const char* nameNl, const char* nameFr, const char* bitmap,
+                    const char* frameNl, const char* frameFr) {
+        return KindIdentity{QString::fromUtf8(model), say(lang, nameNl, nameFr),
+                            QString::fromUtf8(bitmap), say(lang, frameNl, frameFr)};
+    };
+    switch (type) {
+    case ModuleType::Relay:
+        return k("KM2697/KM3697", "Relaismodule", "Module relais", "relais.bmp", "Relaismodule:",
+                 "Module relais:");
+    case ModuleType::DcRelay:
+        return k("KM2695/KM3739", "Relaismodule DC", "Module relais DC", "relais DC.bmp",
+                 "Relaismodule:", "Module relais:");
+    case ModuleType::Dimmer:
+        return k("KM27XX/KM3734", "Dimmodule", "Module dimmer", "dimmer.bmp", "Dimmodule:",
+                 "Module dimmer:");
+    case ModuleType::Lumora:
+        return k("KM2687", "Lumora module", "Module Lumora", "lumora.bmp", "Lumora module:",
+                 "Module Lumora:");
+    case ModuleType::Temperature:
+        return k("KM2564", "Temperatuurmodule", "Module température", "temp.bmp",
+                 "Temperatuurmodule:", "Module température:");
+    case ModuleType::Display:
+        return k("KM281X", "LCD module", "Module LCD", "lcd.bmp", "LCD controller:",
+                 "LCD controller:");
+    case ModuleType::Alarm:
+        return k("KM2584", "Alarmmodule", "Module alarme", "alarm.bmp", "Alarmmodule:",
+                 "Module alarme:");
+    case ModuleType::Audio:
+        return k("KM2494", "Audio interface", "Interface audio", "audio.bmp", "Audio interface:",
+                 "Interface audio:");
+    case ModuleType::Simulation:
+        return k("KM2524", "Simulatiemodule", "Module simulation", "simu.bmp",
+                 "Simulatiemodule:", "Module simulation:");
+    case ModuleType::Ir:
+        return k("KM2504", "I.R. module", "Module I.R.", "ir.bmp", "I.R. module:",
+                 "Module I.R.:");
+    case ModuleType::Master:
+        return k("KM2514", "Mastermodule", "Module master", "master.bmp", "Mastermodule:",
+                 "Module master:");
+    default:
+        return std::nullopt;
+    }
+}
+
+PanelFrame panelFrameOf(int type)
+{
+    switch (type) {
+    case ModuleType::Alarm: return PanelFrame::Frame4;
+    case ModuleType::Audio:
+    case ModuleType::Simulation:
+    case ModuleType::Ir: return PanelFrame::Frame5;
+    case ModuleType::Temperature:
+    case ModuleType::Display: return PanelFrame::Frame22;
+    default: return PanelFrame::Frame2;
+    }
+}
+
+namespace {
+
+QString loadText(int lang) { return say(lang, "Inladen van de gegevens...", "Chargement des données..."); }
+QString sendText(int lang) { return say(lang, "Versturen van de gegevens...", "Envoyer les données..."); }
+QString diagText(int lang) { return say(lang, "Diagnose", "Diagnostics"); }
+
+void sendSteps(PanelPlan& p, const QString& cmd, int lang)
+{
+    using namespace ModuleType;
+    const int t = p.typeCode;
+    auto set = [&](std::optional<int> max, QString status) {
+        p.barMaximum = max;
+        p.status = std::move(status);
+    };
+    if (isRelayFamily(t)) {
+        set(163, sendText(lang));
+    } else if (t == Alarm || t == Audio || t == Simulation || t == Ir) {
+        const int max = t == Alarm ? 294 : t == Audio ? 213 : t == Simulation ? 185 : 509;
+        set(cmd == "T70000" ? std::optional<int>(max) : std::nullopt, sendText(lang));
+    } else if (t == Temperature) {
+        static const char* codes[] = {"T70000", "T71000", "T72000", "T73000", "T74000", "T75000"};
+        static const int maxima[] = {3, 146, 1008, 149, 1011, 1157};
+        std::optional<int> max;
+        for (int i = 0; i < 6; ++i)
+            if (cmd == QLatin1String(codes[i])) max = maxima[i];
+        set(max, sendText(lang));
+    } else if (t == Display) {
+        if (cmd == "T70000") set(2, sendText(lang));
+        else if (cmd == "T71000") set(1020, say(lang, "Versturen LCD Display 1...", "Envoyer LCD Display 1..."));
+        else if (cmd == "T73000") set(1020, say(lang, "Versturen LCD Display 2...", "Envoyer LCD Display 2..."));
+        else if (cmd == "T75000") set(21, sendText(lang));
+    } else if (t == Master) {
+        if (cmd == "T70000") set(163, sendText(lang));
+        else if (cmd == "T71000") set(1000, say(lang, "Versturen van de sferen...", "Envoyer les contextes..."));
+        else if (cmd == "T72000") set(1000, say(lang, "Versturen tijdprogrammaties...", "Envoyer programmations temps..."));
+        else if (cmd == "T73000") set(1000, say(lang, "Versturen lichtprogrammaties...", "Envoyer programmations luminosité..."));
+    }
+}
+
+// A diagnostics row: main status "Diagnose", the diagnostics window's status
+// and bar, the main bar hidden.
+void diagRow(PanelPlan& p, int lang, QString diag, std::optional<int> diagMax)
+{
+    p.hideBar = true;
+    p.status = diagText(lang);
+    p.diagStatus = std::move(diag);
+    p.diagBarMaximum = diagMax;
+}
+
+void loadCases(PanelPlan& p, const QString& cmd, int lang)
+{
+    using namespace ModuleType;
+    const int t = p.typeCode;
+    const auto lineScan = say(lang, "Scanning ingangslijn...", "Scanning ligne d'entrée...");
+    const auto buttonTest = say(lang, "Drukknoppen test...", "Test boutons poussoir...");
+
+    if (isRelayFamily(t) || t == Alarm) {
+        if (cmd == "T80100") return diagRow(p, lang, lineScan, 11);
+        if (cmd == "T80200") return diagRow(p, lang, buttonTest, std::nullopt);
+        if (t == Alarm && (cmd == "T80300" || cmd == "T80400"))
+            return diagRow(p, lang, say(lang, "Detectoren test...", "Test detecteurs..."), std::nullopt);
+        if (t != Alarm && cmd == "T80300")
+            return diagRow(p, lang, say(lang, "Uitgangen test...", "Test sorties..."), std::nullopt);
+    } else if (t == Temperature) {
+        auto block = [&](int max, QString status) {
+            p.hideBar = true;
+            p.status = say(lang, "Temperatuurmodule", "Module température");
+            p.window = BlockWindow::Temperature;
+            p.windowBarMaximum = max;
+            p.windowStatus = std::move(status);
+        };
+        if (cmd == "T81000") return block(146, loadText(lang));
+        if (cmd == "T82000") return block(1008, loadText(lang));
+        if (cmd == "T83000") return block(8, say(lang, "Opvragen temperaturen...", "Demander les températures..."));
+    } else if (t == Display) {
+        auto page = [&](QString status) {
+            p.hideBar = true;
+            p.status = say(lang, "Display module", "Module Display");
+            p.window = BlockWindow::DisplayPage;
+            p.windowBarMaximum = 1020;
+            p.windowStatus = std::move(status);
+        };
+        if (cmd == "T81000") return page(say(lang, "Inladen LCD Display 1...", "Chargement LCD Display 1..."));
+        if (cmd == "T83000") return page(say(lang, "Inladen LCD Display 2...", "Chargement LCD Display 2..."));
+        if (cmd == "T85000") {
+            p.status = loadText(lang);
+            p.barMaximum = 21;  // the bar stays shown
+            p.window = BlockWindow::WeekdayNames;
+            return;
+        }
+        p.barMaximum = 4;
+    } else if (t == Master) {
+        auto block = [&](QString status) {
+            p.barMaximum = 1000;
+            p.status = std::move(status);
+        };
+        if (cmd == "T81000") return block(say(lang, "Inladen van sferen...", "Chargement des contextes..."));
+        if (cmd == "T82000") return block(say(lang, "Inladen tijprogrammaties...", "Chargement prog. temps..."));
+        if (cmd == "T83000") return block(say(lang, "Inladen lichtprogrammaties...", "Chargement prog. luminosité..."));
+        if (cmd == "T80100") return diagRow(p, lang, lineScan, 11);
+        if (cmd == "T80200") return diagRow(p, lang, buttonTest, std::nullopt);
+        if (cmd == "T80500")
+            return diagRow(p, lang, say(lang, "Scannen lichtsensor...", "Scanning capteur de luminosité..."), 11);
+        if (cmd == "T80400") {
+            p.hideBar = true;
+            p.status = say(lang, "Scanning van de modules...", "Scanning des modules...");
+            return;
+        }
+        if (cmd == "T80300") return diagRow(p, lang, say(lang, "Opvragen klok...", "Demander horloge..."), 2);
+    }
+    // Plain load.
+    p.plainLoad = true;
+    p.status = loadText(lang);
+}
+
+}  // namespace
+
+PanelPlan planModulePanel(int type, const QString& cmd, int operationMode, int lang)
+{
+    using namespace ModuleType;
+    PanelPlan p;
+    p.typeCode = type;
+    p.send = operationMode == 1;
+    p.identity = !(type == Master && cmd == "T80400");
+    if (p.identity) {
+        p.kind = kindIdentity(type, lang);
+        p.dimmerManuals = type == Dimmer;
+    }
+    if (p.send) {
+        sendSteps(p, cmd, lang);
+        return p;
+    }
+    if (isRelayFamily(type)) {
+        p.barMaximum = 164;
+    } else if (cmd == "T80000") {
+        switch (type) {
+        case Alarm: p.barMaximum = 294; break;
+        case Audio: p.barMaximum = 213; break;
+        case Simulation: p.barMaximum = 185; break;
+        case Ir: p.barMaximum = 509; break;
+        case Temperature: p.barMaximum = 4; break;
+        case Master: p.barMaximum = 164; break;
+        default: break;
+        }
+    }
+    loadCases(p, cmd, lang);
+    return p;
+}
+
+}  // namespace panels
