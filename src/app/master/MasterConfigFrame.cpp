@@ -1,0 +1,290 @@
+#include "app/master/MasterConfigFrame.h"
+
+#include "app/master/ClockCorrection.h"
+#include "app/master/InstallationList.h"
+#include "app/texts/Texts.h"
+#include "link/image/ModuleStore.h"
+#include "platform/MessageBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int GridRows = 19;
+constexpr int TwipsPerPixel = 15;
+
+QTableWidgetItem* textItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+// Typed text in a list of fixed choices is cleared at once.
+void clearTypedText(QComboBox* combo)
+{
+    combo->setEditable(true);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo] {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    });
+}
+
+}  // namespace
+
+MasterConfigFrame::MasterConfigFrame(ModuleStore& store, QWidget* parent)
+    : QGroupBox(parent), store_(store)
+{
+    setObjectName("Frame11");
+    build();
+    hide();
+}
+
+int MasterConfigFrame::language() const { return store_.settings.LanguageCode; }
+
+void MasterConfigFrame::build()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    Label26 = new QLabel(this);
+    Label26->setObjectName("Label26");
+    layout->addWidget(Label26);
+
+    Grid4 = new QTableWidget(GridRows - 1, 3, this);
+    Grid4->setObjectName("Grid4");
+    Grid4->verticalHeader()->hide();
+    Grid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid4->setMinimumHeight(220);
+    layout->addWidget(Grid4, 1);
+    connect(Grid4, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        editModuleEntry(row + 1, column);  // table rows are below the header row
+    });
+
+    Command21 = new QPushButton(this);
+    Command21->setObjectName("Command21");
+    layout->addWidget(Command21);
+    connect(Command21, &QPushButton::clicked, this, &MasterConfigFrame::scanModules);
+
+    // The add and delete frames, hidden until a double-click opens them.
+    Frame23 = new QGroupBox(this);
+    Frame23->setObjectName("Frame23");
+    auto* add = new QGridLayout(Frame23);
+    Label42 = new QLabel(Frame23);
+    Label42->setObjectName("Label42");
+    Combo54 = new QComboBox(Frame23);
+    Combo54->setObjectName("Combo54");
+    Combo55 = new QComboBox(Frame23);
+    Combo55->setObjectName("Combo55");
+    clearTypedText(Combo54);
+    clearTypedText(Combo55);
+    Command33 = new QPushButton(Frame23);
+    Command33->setObjectName("Command33");
+    Command34 = new QPushButton(Frame23);
+    Command34->setObjectName("Command34");
+    add->addWidget(Label42, 0, 0, 1, 2);
+    add->addWidget(Combo54, 1, 0);
+    add->addWidget(Combo55, 1, 1);
+    add->addWidget(Command33, 2, 0);
+    add->addWidget(Command34, 2, 1);
+    Frame23->hide();
+    layout->addWidget(Frame23);
+    connect(Command33, &QPushButton::clicked, this, &MasterConfigFrame::addModuleEntry);
+    connect(Command34, &QPushButton::clicked, Frame23, &QWidget::hide);
+
+    Frame25 = new QGroupBox(this);
+    Frame25->setObjectName("Frame25");
+    auto* del = new QHBoxLayout(Frame25);
+    Label52 = new QLabel(Frame25);
+    Label52->setObjectName("Label52");
+    Command36 = new QPushButton(Frame25);
+    Command36->setObjectName("Command36");
+    Command37 = new QPushButton(Frame25);
+    Command37->setObjectName("Command37");
+    del->addWidget(Label52);
+    del->addWidget(Command36);
+    del->addWidget(Command37);
+    Frame25->hide();
+    layout->addWidget(Frame25);
+    connect(Command36, &QPushButton::clicked, this, &MasterConfigFrame::deleteModuleEntry);
+    connect(Command37, &QPushButton::clicked, Frame25, &QWidget::hide);
+
+    Frame6 = new QGroupBox(this);
+    Frame6->setObjectName("Frame6");
+    auto* clock = new QGridLayout(Frame6);
+    Label10 = new QLabel(Frame6);
+    Label10->setObjectName("Label10");
+    Label10->setWordWrap(true);
+    clock->addWidget(Label10, 0, 0, 1, 2);
+    for (int i = 0; i < 2; ++i) {
+        Combo6[i] = new QComboBox(Frame6);
+        Combo6[i]->setObjectName(QStringLiteral("Combo6_%1").arg(i));
+        Label11[i] = new QLabel(Frame6);
+        Label11[i]->setObjectName(QStringLiteral("Label11_%1").arg(i));
+        clock->addWidget(Combo6[i], i + 1, 0);
+        clock->addWidget(Label11[i], i + 1, 1);
+        clearTypedText(Combo6[i]);
+        connect(Combo6[i], &QComboBox::activated, this, [this, i](int item) {
+            pickClockCorrection(i, item);
+            markChanged();  // a user's pick is a change to be sent
+        });
+    }
+    layout->addWidget(Frame6);
+}
+
+void MasterConfigFrame::writeCaptions()
+{
+    const int lang = language();
+    setTitle(say(lang, "Configuratie:", "Configuration:"));
+    Label26->setText(say(lang, "Aanwezige modules:", "Modules présents:"));
+    Command21->setText(say(lang, "Automatische scanning", "Scanning automatique"));
+    Frame6->setTitle(say(lang, "Maandelijkse klokaanpassing:", "Horloge:"));
+    Label10->setText(say(lang, "Elke 15° van de maand wordt klok aangepast met",
+                         "Tous les mois, le 15° l'horloge est corrigée avec:"));
+    Label11[0]->setText(say(lang, "minuten aftellen", "minutes en moins"));
+    Label11[1]->setText(say(lang, "minuten bijtellen", "minutes en plus"));
+    Grid4->setToolTip(say(lang, "Dubbelklik om te editeren !", "Double-clicker pour éditer !"));
+}
+
+void MasterConfigFrame::setHeaders()
+{
+    const int widths[3] = {1000, 1000, 2000};
+    for (int c = 0; c < 3; ++c) Grid4->setColumnWidth(c, widths[c] / TwipsPerPixel);
+    Grid4->setHorizontalHeaderLabels(
+        {QStringLiteral("Module"), say(language(), "Adres", "Adresse"), QStringLiteral("Type")});
+}
+
+void MasterConfigFrame::showMasterConfig()
+{
+    if (store_.ModuleTypeCode == ModuleType::Master && showKindMaster) showKindMaster();
+    show();
+    Grid4->show();
+    writeCaptions();
+
+    // The lists' preselection is handled like a pick, but it is the
+    // program's own: it marks nothing changed.
+    ClockCorrection::normalise(store_.ModuleImage);
+    for (int i = 0; i < 2; ++i) {
+        Combo6[i]->clear();
+        for (int n = 0; n <= ClockCorrection::MaxMinutes; ++n) Combo6[i]->addItem(QString::number(n));
+        Combo6[i]->setCurrentIndex(ClockCorrection::shownItem(store_.ModuleImage, i));
+    }
+
+    setHeaders();
+    writeRows(false);
+    emptyRows(static_cast<int>(InstallationList::fillRows(store_.ModuleImage, language()).size()) + 1);
+}
+
+void MasterConfigFrame::fillInstallationGrid()
+{
+    writeRows(false);
+}
+
+// Writes the rows of the list: as they stand in the image up to the first
+// empty entry (fill), or every filled entry packed from row 1 (relist).
+void MasterConfigFrame::writeRows(bool relist)
+{
+    const auto rows = relist ? InstallationList::relistRows(store_.ModuleImage, language())
+                             : InstallationList::fillRows(store_.ModuleImage, language());
+    for (const auto& r : rows) {
+        Grid4->setItem(r.row - 1, 0, textItem(r.number));
+        Grid4->setItem(r.row - 1, 1, textItem(r.letter));
+        if (r.typeWritten) Grid4->setItem(r.row - 1, 2, textItem(r.type));
+    }
+}
+
+void MasterConfigFrame::emptyRows(int from)
+{
+    for (int row = from; row < GridRows; ++row)
+        for (int c = 0; c < 3; ++c) Grid4->setItem(row - 1, c, textItem(QString()));
+}
+
+void MasterConfigFrame::pickClockCorrection(int which, int item)
+{
+    ClockCorrection::store(store_.ModuleImage, which, item);
+    for (int i = 0; i < 2; ++i) Combo6[i]->setCurrentIndex(ClockCorrection::shownItem(store_.ModuleImage, i));
+}
+
+void MasterConfigFrame::markChanged()
+{
+    store_.changed.ModuleImageChanged = 1;
+    if (enableSendButton) enableSendButton();
+}
+
+void MasterConfigFrame::editModuleEntry(int row, int column)
+{
+    const int lang = language();
+    if (!Frame23->isVisible()) {
+        Command36->setText(say(lang, "Ja", "Oui"));
+        Command37->setText(say(lang, "Nee", "Non"));
+        Label52->setText(say(lang, "Module wissen?", "Effacer le module?"));
+        Frame25->setTitle(say(lang, "Wissen:", "Effacer:"));
+        const QTableWidgetItem* item = Grid4->item(row - 1, column);
+        if (row >= 1 && item && !item->text().isEmpty()) {
+            deleteRow_ = row;
+            Frame25->show();
+            return;
+        }
+    }
+    Frame23->setTitle(say(lang, "Toevoegen:", "Ajouter:"));
+    Command33->setText(say(lang, "Bevestigen", "Confirmer"));
+    Command34->setText(say(lang, "Verlaten", "Quitter"));
+    Label42->setText(QStringLiteral("Module             Type"));
+    Combo54->clear();
+    Combo54->addItems(InstallationList::freeLetters(store_.ModuleImage));
+    Combo54->setCurrentIndex(-1);
+    Combo55->clear();
+    Combo55->addItems(InstallationList::addListItems(lang));
+    Combo55->setCurrentIndex(-1);
+    Frame23->show();
+}
+
+void MasterConfigFrame::addModuleEntry()
+{
+    const QString letter = Combo54->currentText();
+    if (letter.isEmpty() || Combo55->currentText().isEmpty()) return;
+    if (!InstallationList::addEntry(store_.ModuleImage, letter, Combo55->currentIndex())) {
+        const int lang = language();
+        showMessage(this, say(lang, "De lijst is vol: wis eerst een module.",
+                                          "La liste est pleine: effacez d'abord un module."));
+        return;
+    }
+    writeRows(true);
+    markChanged();
+    Frame23->hide();
+}
+
+void MasterConfigFrame::deleteModuleEntry()
+{
+    if (!InstallationList::deleteEntry(store_.ModuleImage, deleteRow_)) {
+        Frame25->hide();
+        return;
+    }
+    emptyRows(1);
+    writeRows(true);
+    markChanged();
+    Frame25->hide();
+}
+
+void MasterConfigFrame::scanModules()
+{
+    if (setScanBusy) setScanBusy(true);
+    Command21->setEnabled(false);
+    InstallationList::clear(store_.ModuleImage);
+    emptyRows(1);
+    if (startScan) startScan();
+}
+
+void MasterConfigFrame::scanFinished()
+{
+    Command21->setEnabled(true);
+    if (setScanBusy) setScanBusy(false);
+}
