@@ -31,7 +31,7 @@ void storeDataLine(DecoderContext& ctx, const QString& line)
     ctx.view.setControlText(MainControl::Combo4, QString::fromStdString(image[kDetectorCountCell].toText()));
     steps::showVersion(ctx, MainControl::Label3, image[kVersionCell]);
     steps::enable(ctx, {MainControl::Command14, MainControl::Command13, MainControl::Command4, MainControl::Command3});
-    steps::readyForEditing(ctx);
+    steps::finishImage(ctx);
 }
 
 // The leading digits of a field (only the characters the line holds); 0

@@ -69,6 +69,17 @@ void readyForEditing(DecoderContext& ctx)
     ctx.view.setStatusText(editMode());
 }
 
+void imageComplete(DecoderContext& ctx)
+{
+    if (!isBlockRead(ctx.transfer.meaning)) ctx.transfer.blockEnded = true;
+}
+
+void finishImage(DecoderContext& ctx)
+{
+    readyForEditing(ctx);
+    imageComplete(ctx);
+}
+
 void markArrived(DecoderContext& ctx, CommandMeaning block, int slot)
 {
     if (ctx.transfer.meaning == block) ctx.transfer.arrival.mark(slot);
@@ -83,8 +94,9 @@ QString incompleteBlockMessage(int languageCode)
 void endBlock(DecoderContext& ctx, CommandMeaning block)
 {
     TransferState& t = ctx.transfer;
-    if (t.meaning != block || t.blockEnded) return;
+    if (t.meaning != block || t.flagSettled) return;
     t.blockEnded = true;
+    t.flagSettled = true;
     int* flag = loadedFlagOf(ctx.store.loaded, block);
     if (t.arrival.whole()) {
         if (flag) *flag = 1;

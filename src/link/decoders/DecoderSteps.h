@@ -38,6 +38,12 @@ void showVersion(DecoderContext& ctx, MainControl label, const Cell& versionCell
 // Hides the main progress bar and sets "Edit mode".
 void readyForEditing(DecoderContext& ctx);
 
+// Ends a load at the last cell of the image: hides the bar, "Edit mode", data complete.
+void finishImage(DecoderContext& ctx);
+
+// The last cell of the image has been handled in a load: the transfer's data are complete.
+void imageComplete(DecoderContext& ctx);
+
 // Cell `slot` of the block being read has arrived, when the transfer reads `block`.
 void markArrived(DecoderContext& ctx, CommandMeaning block, int slot);
 

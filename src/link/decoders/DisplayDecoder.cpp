@@ -30,7 +30,7 @@ void headerLine(DecoderContext& ctx, const QString& line)
     steps::showAddress(ctx, MainControl::Combo35, header[0]);
     steps::showVersion(ctx, MainControl::Label34, header[1]);
     steps::enable(ctx, {MainControl::Command38, MainControl::Command39});
-    steps::readyForEditing(ctx);
+    steps::finishImage(ctx);
 }
 
 void pageLine(DecoderContext& ctx, const QString& line, Table& pages, int offset, CommandMeaning block)

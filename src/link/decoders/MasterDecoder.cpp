@@ -84,6 +84,7 @@ void tableLine(DecoderContext& ctx, CommandMeaning meaning, const QString& line)
         ctx.view.hideProgress();
         allMasterButtons(ctx);
         ctx.view.setStatusText(steps::editMode());
+        if (ctx.transfer.meaning == meaning) ctx.transfer.blockEnded = true;
         return;
     }
 
@@ -91,7 +92,7 @@ void tableLine(DecoderContext& ctx, CommandMeaning meaning, const QString& line)
     steps::showVersion(ctx, MainControl::Label5, s.ModuleImage[kVersionCell]);
     steps::enable(ctx, {MainControl::Command7, MainControl::Command8, MainControl::Command9, MainControl::Command10,
                         MainControl::Command11, MainControl::Command12, MainControl::Command20});
-    steps::readyForEditing(ctx);
+    steps::finishImage(ctx);
     s.changed.ModuleImageChanged = 0;
     s.changed.MoodsChanged = 0;
     s.changed.TimeProgramsChanged = 0;

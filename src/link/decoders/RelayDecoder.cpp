@@ -28,7 +28,7 @@ void storeDataLine(DecoderContext& ctx, const QString& line)
     ctx.store.ModuleVersion = image[kVersionCell];
     steps::showVersion(ctx, MainControl::Label5, image[kVersionCell]);
     steps::enable(ctx, {MainControl::Command7, MainControl::Command8, MainControl::Command9, MainControl::Command12});
-    steps::readyForEditing(ctx);
+    steps::finishImage(ctx);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void storeDataLine(DecoderContext& ctx, Table& image, int lastCell, int versionC
     steps::showAddress(ctx, MainControl::Combo3, image[kAddressCell]);
     steps::showVersion(ctx, MainControl::Label6, image[versionCell]);
     steps::enable(ctx, {MainControl::Command15, MainControl::Command16, MainControl::Command17});
-    steps::readyForEditing(ctx);
+    steps::finishImage(ctx);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void headerLine(DecoderContext& ctx, int index, int value)
     ctx.view.setControlText(MainControl::Combo37, QString::fromStdString(s.TempHeader.text(2)));
     steps::showVersion(ctx, MainControl::Label34, s.TempHeader[3]);
     steps::enable(ctx, {MainControl::Command38, MainControl::Command39, MainControl::Command40});
-    steps::readyForEditing(ctx);
+    steps::finishImage(ctx);
     s.changed.TempHeaderChanged = 0;
     s.changed.IdsAndValvesChanged = 0;
     s.changed.WeekProgramChanged = 0;

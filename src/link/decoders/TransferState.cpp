@@ -22,4 +22,5 @@ void TransferState::begin(int typeCode, const QString& commandCode)
     decodedLines = 0;
     arrival.begin(blockCellCount(meaning));
     blockEnded = false;
+    flagSettled = false;
 }

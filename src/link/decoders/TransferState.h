@@ -30,7 +30,12 @@ struct TransferState {
     CommandMeaning meaning = CommandMeaning::Unknown;
     int decodedLines = 0;          // lines handed to the decoder so far (tells the clock lines apart)
     BlockArrival arrival;          // cells of a block read that have arrived
-    bool blockEnded = false;       // the block's last cell (or its "STOP") has been handled
+    // The last cell of the transfer's image or block has been handled: its
+    // data are complete and only the module's closing "STOP" should follow.
+    bool blockEnded = false;
+    // The loaded flag of the block read has been decided (set when the block
+    // came whole, cleared when it did not).
+    bool flagSettled = false;
 
     void begin(int typeCode, const QString& commandCode);
 };

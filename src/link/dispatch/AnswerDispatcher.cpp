@@ -94,9 +94,9 @@ void AnswerDispatcher::giveBackMenus()
 void AnswerDispatcher::dropIncompleteBlock()
 {
     if (!isBlockRead(transfer_.meaning)) return;
-    if (transfer_.blockEnded && transfer_.arrival.whole()) return;
-    const bool alreadyReported = transfer_.blockEnded;
-    transfer_.blockEnded = true;
+    if (transfer_.flagSettled && transfer_.arrival.whole()) return;
+    const bool alreadyReported = transfer_.flagSettled;
+    transfer_.flagSettled = true;
     if (int* flag = loadedFlagOf(store_.loaded, transfer_.meaning)) *flag = 0;
     if (alreadyReported) return;
     const QString text = decoders::steps::incompleteBlockMessage(store_.settings.LanguageCode);
@@ -177,6 +177,7 @@ void AnswerDispatcher::endMasterBlock()
         return;
     }
     transfer_.blockEnded = true;
+    transfer_.flagSettled = true;
 
     auto readyForEditing = [this] {
         view_.hideProgress();
@@ -217,11 +218,17 @@ void AnswerDispatcher::endMasterBlock()
     }
 }
 
+void AnswerDispatcher::endedWithoutClosingLine()
+{
+    ensureTransfer();
+    handleEndOfBlock();
+}
+
 void AnswerDispatcher::transferFailed()
 {
     if (!begun_) return;
     if (!isBlockRead(transfer_.meaning)) return;
-    if (transfer_.blockEnded && transfer_.arrival.whole()) return;
-    transfer_.blockEnded = true;
+    if (transfer_.flagSettled && transfer_.arrival.whole()) return;
+    transfer_.flagSettled = true;
     if (int* flag = loadedFlagOf(store_.loaded, transfer_.meaning)) *flag = 0;
 }

@@ -25,6 +25,9 @@ enum class AnswerVerdict {
 //   beginTransfer()      when the command code goes out (resets what the
 //                        dispatcher remembers of the transfer);
 //   handleAnswerLine()   for every line read up to its CR (the CR not kept);
+//   transfer().blockEnded  true once the line just handled completed the
+//                        image or block: only "STOP" should follow;
+//   endedWithoutClosingLine()  when no "STOP" came after complete data;
 //   transferFailed()     when a transfer ends without its end (time-out, port
 //                        gone, cancel): clears the loaded flag of a block that
 //                        did not arrive whole.
@@ -53,6 +56,11 @@ public:
 
     // The transfer ended without its end.
     void transferFailed();
+
+    // The data of the transfer were complete (transfer().blockEnded) but the
+    // module's closing "STOP" never came: ends the transfer as "STOP" would
+    // (menus back, the master's editor opened, ...).
+    void endedWithoutClosingLine();
 
     const TransferState& transfer() const { return transfer_; }
 
