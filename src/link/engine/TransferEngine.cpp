@@ -16,6 +16,9 @@ constexpr char CarriageReturn = '\r';
 // Pacing waits up to this long are slept through inside the step; longer
 // ones hand the rest of the write to a timer so the window stays alive.
 constexpr long long LongestInlineWaitUs = 2000;
+// No answer line is anywhere near this long; a module that sends more without
+// a CR is babbling, and would otherwise keep the transfer alive for ever.
+constexpr qsizetype MaxLineLength = 4096;
 }  // namespace
 
 TransferEngine::TransferEngine(ModuleStore& store, SerialLine& line, TransferHost& host, QObject* parent)
@@ -75,7 +78,7 @@ bool TransferEngine::start(const QString& commandCode, bool chained)
     line_.setPortNumber(store_.settings.ComPort);
     if (!line_.open()) {
         // Searching is where the open belongs; the failure reports it so.
-        state_ = TransferState::Searching;
+        setState(TransferState::Searching);
         fail(TransferFailure::Kind::PortWontOpen, line_.lastError());
         return false;
     }
@@ -170,9 +173,15 @@ bool TransferEngine::readLine(bool* sawM)
     while (line_.bytesAvailable() > 0) {
         const QByteArray c = line_.read(1);
         if (c.isEmpty()) break;
-        armSilence(waitingForClose_ ? timings_.closingLineWaitMs : timings_.silenceTimeoutMs);
+        // Characters keep a transfer alive; after a block's last line only a
+        // whole closing line counts (a module back to sending "M" does not).
+        if (!waitingForClose_) armSilence(timings_.silenceTimeoutMs);
         if (c.at(0) == CarriageReturn) return true;
         lineBuffer_.append(c);
+        if (lineBuffer_.size() > MaxLineLength) {
+            fail(TransferFailure::Kind::Garbled);
+            return false;
+        }
         if (sawM && lineBuffer_.size() == 1 && lineBuffer_.at(0) == ReadySignal) {
             *sawM = true;
             return false;
@@ -186,7 +195,7 @@ void TransferEngine::readIdentification()
     if (!reading_ || inHostCall_ || state_ != TransferState::Identifying) return;
     bool sawM = false;
     if (!readLine(&sawM)) {
-        if (sawM) {
+        if (sawM && state_ == TransferState::Identifying) {
             // A line beginning "M": the module starts over; so do we.
             lineBuffer_.clear();
             store_.ReceiveLine.clear();
@@ -216,7 +225,8 @@ void TransferEngine::readIdentification()
     setState(TransferState::Commanding);
     nextStep_ = Step::Command;
     stepTimer_.start(std::max(0, timings_.commandTickMs));
-    armSilence(timings_.silenceTimeoutMs + timings_.commandTickMs);
+    // The module has nothing to say until the command is out: no silence
+    // counts while it is written, however long the pacing.
 }
 
 // --- commanding -------------------------------------------------------------
@@ -452,8 +462,7 @@ void TransferEngine::onSilence()
         host_.endedWithoutClosingLine();
         return;
     }
-    if (state_ == TransferState::Identifying || state_ == TransferState::Commanding
-        || state_ == TransferState::Answering)
+    if (state_ == TransferState::Identifying || state_ == TransferState::Answering)
         fail(TransferFailure::Kind::ModuleSilent);
 }
 

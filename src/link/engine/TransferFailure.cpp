@@ -22,6 +22,10 @@ QString transferFailureText(const TransferFailure& failure, int languageCode)
                    QStringLiteral("De verbinding met de module is verbroken (%1). De overdracht is afgebroken.").arg(reason),
                    QStringLiteral("La connexion avec le module a été perdue (%1). Le transfert a été interrompu.").arg(reason));
     }
+    case TransferFailure::Kind::Garbled:
+        return say(languageCode,
+                   "De module stuurt onleesbare gegevens. De overdracht is afgebroken; probeer opnieuw.",
+                   "Le module envoie des données illisibles. Le transfert a été interrompu ; réessayez.");
     case TransferFailure::Kind::Cancelled:
         return say(languageCode, "De overdracht is afgebroken.", "Le transfert a été annulé.");
     }

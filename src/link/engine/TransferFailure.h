@@ -13,6 +13,7 @@ struct TransferFailure {
         NoModuleFound,  // no "M" within the search time
         ModuleSilent,   // the module answered, then went quiet mid-transfer
         PortLost,       // the device failed or went away while open
+        Garbled,        // the module sent a "line" far longer than any answer
         Cancelled,      // the user stopped it
     };
     Kind kind = Kind::NoModuleFound;

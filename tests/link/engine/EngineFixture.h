@@ -1,0 +1,104 @@
+#pragma once
+
+#include "link/engine/TransferEngine.h"
+#include "link/image/ModuleStore.h"
+#include "platform/serial/QtSerialLine.h"
+#include "support/ModuleSimulator.h"
+#include "support/TestInstallFolder.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A host that records what the engine tells it and answers as the program
+// does: "DISPL<n>" accepted as kind n, "STOP" ends, "M70000" starts the sender.
+struct RecordingHost : TransferHost {
+    explicit RecordingHost(ModuleStore& s) : store(s) {}
+
+    ModuleStore& store;
+    bool acceptIdentification = true;
+    int lastDataAtLine = -1;  // answer LastData at this line (0-based)
+    SendPlan plan;
+    std::function<void()> onPlanFinished;
+
+    QStringList sessions;
+    QStringList identifications;
+    QStringList answers;
+    QStringList receiveLineSeen;
+    std::vector<TransferFailure> failures;
+    std::vector<int> recordsSent;
+    int plansFinished = 0;
+    int endedWithoutClose = 0;
+
+    void sessionStarted(const QString& code, bool chained) override
+    {
+        sessions << (chained ? QStringLiteral("chained ") : QString()) + code;
+    }
+    bool identificationLine(const QString& line) override
+    {
+        identifications << line;
+        receiveLineSeen << store.ReceiveLine;
+        if (!acceptIdentification || !line.startsWith(QLatin1String("DISPL"))) return false;
+        store.ModuleTypeCode = line.mid(5).toInt();
+        return true;
+    }
+    AnswerVerdict answerLine(const QString& line) override
+    {
+        answers << line;
+        receiveLineSeen << store.ReceiveLine;
+        if (line.startsWith(QLatin1String("STOP"))) return AnswerVerdict::EndTransfer;
+        if (line.startsWith(QLatin1String("M70000"))) return AnswerVerdict::StartSender;
+        if (answers.size() - 1 == lastDataAtLine) return AnswerVerdict::LastData;
+        return AnswerVerdict::KeepReading;
+    }
+    SendPlan sendPlan() override { return plan; }
+    void recordSent(int index, int) override { recordsSent.push_back(index); }
+    void planFinished() override
+    {
+        ++plansFinished;
+        if (onPlanFinished) onPlanFinished();
+    }
+    void endedWithoutClosingLine() override { ++endedWithoutClose; }
+    void transferFailed(const TransferFailure& failure) override { failures.push_back(failure); }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
+        ASSERT_TRUE(sim.installAsComPort(1, home.path()));
+        store.settings.ComPort = 1;
+        store.settings.PacingCount = 0;
+        engine = std::make_unique<TransferEngine>(store, line, host);
+        TransferTimings t;
+        t.searchTimeoutMs = 2000;
+        t.silenceTimeoutMs = 400;
+        t.closingLineWaitMs = 200;
+        engine->setTimings(t);
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        sim.stop();
+    }
+
+    // Starts a transfer and runs the event loop until it is over.
+    bool run(const QString& code = QStringLiteral("T80000"), int timeoutMs = 8000)
+    {
+        if (!engine->startSession(code)) return false;
+        return waitUntil([&] { return !engine->isBusy(); }, timeoutMs);
+    }
+
+    static QByteArray ds() { return QByteArray(22, 'D'); }
+
+    TestInstallFolder home;
+    ModuleSimulator sim;
+    ModuleStore store;
+    QtSerialLine line;
+    RecordingHost host{store};
+    std::unique_ptr<TransferEngine> engine;
+};

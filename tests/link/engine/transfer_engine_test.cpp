@@ -1,0 +1,356 @@
+#include "EngineFixture.h"
+
+#include "link/engine/LoadPreparation.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList linesOf(const std::vector<QByteArray>& lines)
+{
+    QStringList out;
+    for (const auto& l : lines) out << QString::fromLatin1(l);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(EngineTest, LoadPutsExactBytesOnTheWireAndHandsEveryLine)
+{
+    QSignalSpy states(engine.get(), &TransferEngine::stateChanged);
+    ASSERT_TRUE(run());
+
+    EXPECT_EQ(sim.received(), ds() + "T80000\r");
+    EXPECT_EQ(host.sessions, QStringList{"T80000"});
+    EXPECT_EQ(host.identifications, QStringList{"DISPL0"});
+    QStringList expected = linesOf(ModuleSimulator::defaultLoadLines(0));
+    expected << "STOP";
+    EXPECT_EQ(host.answers, expected);
+    EXPECT_TRUE(host.failures.empty());
+    EXPECT_EQ(store.PendingCommand, "T80000");
+    // The end-of-block line stays in ReceiveLine until the next transfer.
+    EXPECT_EQ(store.ReceiveLine, "STOP");
+    // ReceiveLine held exactly the line while the host looked at it.
+    EXPECT_EQ(host.receiveLineSeen.first(), "DISPL0");
+    EXPECT_EQ(host.receiveLineSeen.at(1), host.answers.first());
+
+    QList<TransferState> walked;
+    for (const auto& args : states) walked << args.at(0).value<TransferState>();
+    EXPECT_EQ(walked, (QList<TransferState>{TransferState::Searching, TransferState::Identifying,
+                                            TransferState::Commanding, TransferState::Answering,
+                                            TransferState::Idle}));
+}
+
+TEST_F(EngineTest, ReaderStopsAtTheEndOfTheTransfer)
+{
+    ASSERT_TRUE(run());
+    const int answers = host.answers.size();
+    // The module goes back to sending "M" and a stray line; nobody reads them.
+    auto config = sim.config();
+    config.readyAfterQuietMs = 0;
+    config.garbageBeforeM = "T0001042\r";
+    sim.setConfig(config);
+    QTest::qWait(200);
+    EXPECT_EQ(host.answers.size(), answers);
+    EXPECT_EQ(engine->state(), TransferState::Idle);
+    // And the next transfer finds the module as usual.
+    sim.setConfig(ModuleSimulator::Config{});
+    sim.clearReceived();
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sim.received(), ds() + "T80000\r");
+    EXPECT_EQ(host.answers.last(), "STOP");
+}
+
+TEST_F(EngineTest, GarbageBeforeReadySignalIsDropped)
+{
+    ModuleSimulator::Config config;
+    config.garbageBeforeM = "xy\rDISPL5\r";
+    sim.setConfig(config);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sim.received(), ds() + "T80000\r");
+    EXPECT_EQ(host.identifications, QStringList{"DISPL0"});
+    EXPECT_TRUE(host.failures.empty());
+}
+
+TEST_F(EngineTest, LineBeginningWithMRestartsTheHandshake)
+{
+    ModuleSimulator::Config config;
+    config.misbehaviour = ModuleSimulator::Misbehaviour::MLineBeforeIdentification;
+    config.mLine = "MDISPL4";
+    sim.setConfig(config);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sim.received(), ds() + ds() + "T80000\r");
+    EXPECT_EQ(host.identifications, QStringList{"DISPL0"});
+    EXPECT_EQ(host.answers.last(), "STOP");
+}
+
+TEST_F(EngineTest, PacingWaitsFollowTheCharacters)
+{
+    // 100000 steps: 100 ms after each command character, 1001 us between "D"s.
+    store.settings.PacingCount = 100000;
+    auto timings = engine->timings();
+    timings.silenceTimeoutMs = 2000;
+    engine->setTimings(timings);
+    ASSERT_TRUE(run(QStringLiteral("T80000"), 15000));
+    ASSERT_EQ(sim.received(), ds() + "T80000\r");
+
+    // Times are when the module read the characters, so a late read may
+    // shorten one gap: the bounds leave room for that, and still tell a paced
+    // line from one that is not.
+    const auto bytes = sim.receivedWithTimes();
+    // The "D"s span 21 waits of about a millisecond.
+    EXPECT_GE(bytes[21].atUs - bytes[0].atUs, 15000);
+    // Each command character is followed by its wait of 100 ms.
+    for (int i = 23; i < 29; ++i)
+        EXPECT_GE(bytes[static_cast<size_t>(i)].atUs - bytes[static_cast<size_t>(i - 1)].atUs, 60000) << i;
+    EXPECT_GE(bytes[28].atUs - bytes[22].atUs, 560000);
+    EXPECT_TRUE(host.failures.empty());
+}
+
+TEST_F(EngineTest, RefusedIdentificationEndsWithoutCommand)
+{
+    host.acceptIdentification = false;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(sim.received(), ds());
+    EXPECT_EQ(host.identifications, QStringList{"DISPL0"});
+    EXPECT_TRUE(host.answers.isEmpty());
+    EXPECT_TRUE(host.failures.empty());
+    EXPECT_TRUE(store.ReceiveLine.isEmpty());
+}
+
+TEST_F(EngineTest, OnlyOneTransferAtATime)
+{
+    ASSERT_TRUE(engine->startSession("T80000"));
+    EXPECT_FALSE(engine->startSession("T81000"));
+    EXPECT_FALSE(engine->startChainedSession("T81000"));
+    EXPECT_EQ(store.PendingCommand, "T80000");
+    EXPECT_EQ(host.sessions, QStringList{"T80000"});
+    ASSERT_TRUE(waitUntil([&] { return !engine->isBusy(); }, 8000));
+    EXPECT_EQ(sim.commands(), std::vector<QByteArray>{"T80000"});
+}
+
+TEST_F(EngineTest, LastDataEndsQuietlyWhenNoClosingLineComes)
+{
+    ModuleSimulator::Config config;
+    config.sendStop = false;
+    sim.setConfig(config);
+    host.lastDataAtLine = 163;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(host.answers.size(), 164);
+    EXPECT_EQ(host.endedWithoutClose, 1);
+    EXPECT_TRUE(host.failures.empty());
+}
+
+TEST_F(EngineTest, LastDataThenClosingLineEndsAtTheClosingLine)
+{
+    host.lastDataAtLine = 163;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(host.answers.last(), "STOP");
+    EXPECT_EQ(host.endedWithoutClose, 0);
+    EXPECT_TRUE(host.failures.empty());
+}
+
+TEST_F(EngineTest, SendPlaysThePlanRecordByRecord)
+{
+    host.plan.firstDelayMs = 20;
+    host.plan.records.push_back({"T005042", true, 20});
+    host.plan.records.push_back({"T001002\n\r", false, 250});
+    host.plan.records.push_back({"T000065\n\r", false, 0});
+    ASSERT_TRUE(run(QStringLiteral("T70000")));
+
+    EXPECT_EQ(host.answers, QStringList{"M70000"});
+    EXPECT_EQ(host.recordsSent, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(host.plansFinished, 1);
+    EXPECT_TRUE(host.failures.empty());
+    ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.endsWith("T000065\n\r"); }, 2000));
+    EXPECT_EQ(sim.received(), ds() + "T70000\r" + "T005042" + "T001002\n\r" + "T000065\n\r");
+
+    // The pause before the third record is kept.
+    const auto bytes = sim.receivedWithTimes();
+    const std::size_t third = bytes.size() - 9;
+    EXPECT_GE(bytes[third].atUs - bytes[third - 1].atUs, 200000);
+}
+
+TEST_F(EngineTest, ChainedSessionStartsFromTheEndOfAPlan)
+{
+    host.plan.records.push_back({"T000001\n\r", false, 0});
+    bool chained = false;
+    host.onPlanFinished = [&] {
+        if (chained) return;
+        chained = true;
+        store.ReceiveLine = "kept";
+        EXPECT_TRUE(engine->startChainedSession("T71000"));
+    };
+    ASSERT_TRUE(engine->startSession("T70000"));
+    ASSERT_TRUE(waitUntil([&] { return host.plansFinished == 2; }, 8000));
+    EXPECT_EQ(host.sessions, (QStringList{"T70000", "chained T71000"}));
+    EXPECT_EQ(sim.commands(), (std::vector<QByteArray>{"T70000", "T71000"}));
+    EXPECT_TRUE(host.failures.empty());
+}
+
+TEST_F(EngineTest, EmptyPlanEndsTheSendAtOnce)
+{
+    ASSERT_TRUE(run(QStringLiteral("T70000")));
+    EXPECT_EQ(host.plansFinished, 1);
+    EXPECT_TRUE(host.recordsSent.empty());
+}
+
+// --- failures: each ends the transfer, and the next transfer works ---------
+
+class EngineFailureTest : public EngineTest {
+protected:
+    void expectSecondTransferWorks()
+    {
+        sim.setConfig(ModuleSimulator::Config{});
+        sim.clearReceived();
+        host.answers.clear();
+        host.failures.clear();
+        ASSERT_TRUE(run());
+        EXPECT_TRUE(host.failures.empty());
+        EXPECT_EQ(sim.received(), ds() + "T80000\r");
+        EXPECT_EQ(host.answers.size(), 165);
+        EXPECT_EQ(host.answers.last(), "STOP");
+    }
+};
+
+TEST_F(EngineFailureTest, NoModuleFoundWithinTheSearchTime)
+{
+    ModuleSimulator::Config config;
+    config.misbehaviour = ModuleSimulator::Misbehaviour::Silent;
+    sim.setConfig(config);
+    auto timings = engine->timings();
+    timings.searchTimeoutMs = 300;
+    engine->setTimings(timings);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::NoModuleFound);
+    EXPECT_EQ(host.failures[0].during, TransferState::Searching);
+    EXPECT_FALSE(line.isOpen());
+    EXPECT_TRUE(sim.received().isEmpty());
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, UserCancelsTheSearch)
+{
+    ModuleSimulator::Config config;
+    config.misbehaviour = ModuleSimulator::Misbehaviour::Silent;
+    sim.setConfig(config);
+    ASSERT_TRUE(engine->startSession("T80000"));
+    QTest::qWait(50);
+    engine->cancel();
+    EXPECT_FALSE(engine->isBusy());
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::Cancelled);
+    EXPECT_FALSE(line.isOpen());
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, ModuleSilentAfterTheHandshake)
+{
+    ModuleSimulator::Config config;
+    config.misbehaviour = ModuleSimulator::Misbehaviour::SilentAfterHandshake;
+    sim.setConfig(config);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::ModuleSilent);
+    EXPECT_EQ(host.failures[0].during, TransferState::Identifying);
+    EXPECT_TRUE(host.identifications.isEmpty());
+    EXPECT_FALSE(line.isOpen());
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, LineCutMidwayEndsOnSilenceAndClearsTheBlocksLoadedFlag)
+{
+    ModuleSimulator::Config config;
+    config.typeCode = 9;
+    config.misbehaviour = ModuleSimulator::Misbehaviour::CutLineThenSilent;
+    config.cutAfterLines = 7;
+    config.linesByCommand["T81000"] = ModuleSimulator::dataLines(std::vector<int>(40, 42));
+    sim.setConfig(config);
+    store.ModuleTypeCode = 9;
+    store.loaded.MoodsLoaded = 1;  // the moods button sets it when it starts the read
+    store.loaded.TimeProgramsLoaded = 1;
+
+    ASSERT_TRUE(run(QStringLiteral("T81000")));
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::ModuleSilent);
+    EXPECT_EQ(host.failures[0].during, TransferState::Answering);
+    EXPECT_EQ(host.failures[0].clearedLoadedFlag, "MoodsLoaded");
+    EXPECT_EQ(store.loaded.MoodsLoaded, 0);
+    EXPECT_EQ(store.loaded.TimeProgramsLoaded, 1);
+    // Seven whole lines; the half line is never handed on.
+    EXPECT_EQ(host.answers.size(), 7);
+    EXPECT_FALSE(line.isOpen());
+    host.identifications.clear();
+    store.ModuleTypeCode = 0;
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, ModuleVanishingMidLoadIsAPortLoss)
+{
+    ModuleSimulator::Config config;
+    config.misbehaviour = ModuleSimulator::Misbehaviour::VanishMidLoad;
+    config.cutAfterLines = 20;
+    sim.setConfig(config);
+    auto timings = engine->timings();
+    timings.silenceTimeoutMs = 5000;  // the loss must be seen, not waited out
+    engine->setTimings(timings);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(run());
+    EXPECT_LT(clock.elapsed(), 4000);
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::PortLost);
+    EXPECT_EQ(host.failures[0].during, TransferState::Answering);
+    EXPECT_FALSE(line.isOpen());
+    EXPECT_FALSE(transferFailureText(host.failures[0], 1).isEmpty());
+
+    QString error;
+    ASSERT_TRUE(sim.restart(&error)) << error.toStdString();
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, PortThatWillNotOpen)
+{
+    ASSERT_TRUE(home.writeFile("com1.qcf", "/nonexistent/ttyNOPE\r\n"));
+    EXPECT_FALSE(engine->startSession("T80000"));
+    EXPECT_FALSE(engine->isBusy());
+    ASSERT_EQ(host.failures.size(), 1u);
+    const TransferFailure& f = host.failures[0];
+    EXPECT_EQ(f.kind, TransferFailure::Kind::PortWontOpen);
+    EXPECT_EQ(f.serial.kind, SerialError::Kind::NotFound);
+    EXPECT_EQ(f.serial.device, "/nonexistent/ttyNOPE");
+    EXPECT_EQ(f.comPort, 1);
+    EXPECT_TRUE(transferFailureText(f, 1).contains("COM1")) << transferFailureText(f, 1).toStdString();
+    EXPECT_TRUE(transferFailureText(f, 1).contains("bestaat niet"));
+    EXPECT_TRUE(transferFailureText(f, 2).contains(QString::fromUtf8("n'existe pas")));
+
+    ASSERT_TRUE(sim.installAsComPort(1, home.path()));
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, BlockReadThatCannotOpenClearsItsLoadedFlag)
+{
+    ASSERT_TRUE(home.writeFile("com1.qcf", "/nonexistent/ttyNOPE\r\n"));
+    store.ModuleTypeCode = 3;
+    store.loaded.DisplayNr2Loaded = 1;
+    EXPECT_FALSE(engine->startSession("T83000"));
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].clearedLoadedFlag, "DisplayNr2Loaded");
+    EXPECT_EQ(store.loaded.DisplayNr2Loaded, 0);
+}
+
+TEST_F(EngineFailureTest, BabblingModuleIsCutOff)
+{
+    ModuleSimulator::Config config;
+    config.linesByCommand["T80000"] = {QByteArray(6000, '7')};
+    sim.setConfig(config);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::Garbled);
+    EXPECT_TRUE(host.answers.isEmpty());
+    EXPECT_FALSE(line.isOpen());
+    expectSecondTransferWorks();
+}
