@@ -1,19 +1,48 @@
 #include "app/FileMenuActions.h"
 
 #include "app/Form1.h"
-#include "app/texts/Texts.h"
+#include "files/ModuleFileActions.h"
+#include "files/OpenedModulePanel.h"
 #include "link/image/ModuleStore.h"
-#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QPushButton>
 
 namespace {
-void notAvailableYet(Form1& form, const ModuleStore& store)
+
+// The module file operations, bound to the main window's title, save items,
+// send button and panels.
+ModuleFileActions fileActions(Form1& form, ModuleStore& store)
 {
-    showMessage(&form, say(store.settings.LanguageCode, "Deze functie is nog niet beschikbaar.",
-                           "Cette fonction n'est pas encore disponible."));
+    MainWindowLink link;
+    link.window = &form;
+    link.setTitle = [&form](const QString& title) { form.setWindowTitle(title); };
+    link.title = [&form] { return form.windowTitle(); };
+    link.setSaveEnabled = [&form](bool on) { form.Bewaren->setEnabled(on); };
+    link.setSaveAsEnabled = [&form](bool on) { form.Bewaren_als->setEnabled(on); };
+    link.enableSendButton = [&form] { form.Command2->setEnabled(true); };
+    link.showOpenedModulePanel = [&form, &store] { OpenedModulePanel::show(form, store); };
+    return ModuleFileActions(store, form.installFolder(), std::move(link));
 }
+
 }  // namespace
 
-void showOpenDialog(Form1& form, ModuleStore& store) { notAvailableYet(form, store); }
-void saveModule(Form1& form, ModuleStore& store) { notAvailableYet(form, store); }
-void saveModuleAs(Form1& form, ModuleStore& store) { notAvailableYet(form, store); }
-void showDefaultDirectory(Form1& form, ModuleStore& store) { notAvailableYet(form, store); }
+void showOpenDialog(Form1& form, ModuleStore& store)
+{
+    fileActions(form, store).showOpenDialog();
+}
+
+void saveModule(Form1& form, ModuleStore& store)
+{
+    fileActions(form, store).saveModule();
+}
+
+void saveModuleAs(Form1& form, ModuleStore& store)
+{
+    fileActions(form, store).saveModuleAs();
+}
+
+void showDefaultDirectory(Form1& form, ModuleStore& store)
+{
+    fileActions(form, store).showDefaultDirectory();
+}

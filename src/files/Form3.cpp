@@ -1,0 +1,134 @@
+#include "files/Form3.h"
+
+#include "app/texts/Texts.h"
+#include "files/FileBrowserControls.h"
+#include "files/FileMessages.h"
+#include "files/ModuleFileActions.h"
+#include "files/SaveRules.h"
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+Form3::Form3(ModuleFileActions& actions, QWidget* parent) : QDialog(parent), actions_(actions)
+{
+    setObjectName("Form3");
+    setModal(true);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Drive1 = new DriveList(this);
+    Drive1->setObjectName("Drive1");
+    Dir1 = new FolderList(this);
+    Dir1->setObjectName("Dir1");
+    File1 = new ModuleFileList(this);
+    File1->setObjectName("File1");
+    File1->setPattern(QStringLiteral("*.TQ1"));
+    Label2 = new DoubleClickLabel(this);
+    Label2->setObjectName("Label2");
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Command1 = new QPushButton(this);
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+    Command3 = new QPushButton(this);
+    Command3->setObjectName("Command3");
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName("Text2");
+    Command2 = new QPushButton(QStringLiteral("OK !"), this);
+    Command2->setObjectName("Command2");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Drive1, 1, 0);
+    grid->addWidget(Dir1, 2, 0);
+    grid->addWidget(File1, 0, 1, 3, 2);
+    grid->addWidget(Label2, 3, 0);
+    grid->addWidget(Text1, 3, 1, 1, 2);
+    grid->addWidget(Text2, 4, 0);
+    // The confirm button shares the new-folder button's place.
+    grid->addWidget(Command3, 4, 1);
+    grid->addWidget(Command2, 4, 1);
+    grid->addWidget(Command1, 4, 2);
+    resize(560, 380);
+
+    connect(Drive1, &DriveList::driveChosen, this, [this](const QString& root) {
+        Dir1->openFolder(root);
+        File1->setPattern(QStringLiteral("*.TQ1"));
+    });
+    connect(Dir1, &FolderList::folderChanged, this, [this](const QString& folder) {
+        File1->showFolder(folder);
+        Drive1->showVolumeOf(folder);
+    });
+    connect(File1, &QListWidget::itemClicked, this, [this] {
+        const QString name = File1->selectedName();
+        if (!name.isEmpty()) Text1->setText(name);
+    });
+    connect(Label2, &DoubleClickLabel::doubleClicked, this, &Form3::DefaultModuleFileName);
+    connect(Command1, &QPushButton::clicked, this, &Form3::WriteModuleFile);
+    connect(Command3, &QPushButton::clicked, this, &Form3::OpenNewFolderBox);
+    connect(Command2, &QPushButton::clicked, this, &Form3::CreateNewFolder);
+    connect(Text2, &QLineEdit::textEdited, this, [this] { Command2->setEnabled(true); });
+
+    LoadSaveDialog();
+}
+
+void Form3::LoadSaveDialog()
+{
+    Dir1->openFolder(actions_.startFolder());
+    File1->showFolder(Dir1->folder());
+    Drive1->showVolumeOf(Dir1->folder());
+    Text1->clear();
+    Text2->clear();
+    Text2->hide();
+    Command2->setEnabled(false);
+    Command2->hide();
+    Command3->show();
+
+    const int lang = actions_.language();
+    setWindowTitle(say(lang, "Opslaan", "Sauver"));
+    Label1->setText(say(lang, "Opslaan in:", "Sauver ds:"));
+    Label2->setText(say(lang, "Bestandsnaam", "Nom fichier"));
+    Command1->setText(say(lang, "Bewaren", "Sauver"));
+    Command3->setText(say(lang, "Nieuwe folder", "Nouveau dossier"));
+}
+
+void Form3::WriteModuleFile()
+{
+    const SaveRules::SavePath target = SaveRules::savePath(Dir1->folder(), Text1->text());
+    if (!target.ok()) {
+        showMessage(this, FileMessages::badName(actions_.language(), target.refusal));
+        return;
+    }
+    if (actions_.writeModuleFile(target.path, this)) accept();
+}
+
+void Form3::DefaultModuleFileName()
+{
+    Text1->setText(SaveRules::defaultModuleFileName(actions_.store()));
+}
+
+void Form3::OpenNewFolderBox()
+{
+    Text2->show();
+    Command3->hide();
+    Command2->show();
+}
+
+void Form3::CreateNewFolder()
+{
+    // A folder that cannot be made (it exists, the name is refused, no
+    // rights) is passed over without a word, as the window always did; a
+    // name that would reach outside the open folder is not tried.
+    const QString name = Text2->text();
+    if (!name.isEmpty() && name != "." && name != ".." && !name.contains(QLatin1Char('/')))
+        QDir(Dir1->folder()).mkdir(name);
+    Dir1->refresh();
+    Command2->setEnabled(false);
+    Command2->hide();
+    Command3->show();
+    Text2->clear();
+    Text2->hide();
+}
