@@ -459,6 +459,11 @@ void ActionPicker::resetTypePrompt()
 void ActionPicker::clearLetterPicks()
 {
     letter_->setText(QString());
+    if (options_.letterTypingClearsType) {
+        type_->setText(QString());
+        type_->setEnabled(false);
+        return;
+    }
     action_->setText(QString());
 }
 

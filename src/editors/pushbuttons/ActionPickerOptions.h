@@ -69,6 +69,10 @@ struct ActionPickerOptions {
     bool twoDigitNumbers = false;  // relay and alarm numbers "01".."12", moods "01".."50"
     bool blankInPrompt = false;    // "Module type ?" / "Type module ?"
     bool moodsInActionList = false;  // moods go into the action list (number list hidden)
+    // Typed text in the letter list empties the letter and the type list and
+    // disables the type list (the editors without a second function),
+    // instead of emptying the letter and the action text.
+    bool letterTypingClearsType = false;
 
     ActionPickerNames names;
 
