@@ -116,8 +116,7 @@ QComboBox* ModulePanels::makeList(List which, QWidget* parent)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(selectors::items(which));
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
+    setListText(c, QString());
     c->setEnabled(false);
     c->setMinimumWidth(70);
     lists_.insert(static_cast<int>(which), c);
@@ -409,7 +408,7 @@ void ModulePanels::plainLoadPanel(int t, int lang)
 
 void ModulePanels::clearPanelFields()
 {
-    for (auto* c : {Combo2, Combo3, Combo5, Combo35, Combo4, Combo36, Combo37}) c->setEditText(QString());
+    for (auto* c : {Combo2, Combo3, Combo5, Combo35, Combo4, Combo36, Combo37}) setListText(c, QString());
     for (auto* l : {Label5, Label6, Label3, Label34}) l->setText(QString());
 }
 
@@ -424,7 +423,13 @@ void ModulePanels::giveBackControls(int held)
 
 void ModulePanels::showStoredValue(List which)
 {
-    if (auto* c = list(which)) c->setEditText(selectors::storedText(store_, which));
+    if (auto* c = list(which)) setListText(c, selectors::storedText(store_, which));
+}
+
+void ModulePanels::setListText(QComboBox* c, const QString& text)
+{
+    c->setCurrentIndex(text.isEmpty() ? -1 : c->findText(text));
+    if (c->isEditable()) c->setEditText(text);
 }
 
 void ModulePanels::onPicked(List which, int index)
@@ -441,5 +446,5 @@ void ModulePanels::onTyped(List which, const QString& text)
 {
     const QString shown = selectors::restoredText(store_, which, text);
     auto* c = list(which);
-    if (c->currentText() != shown) c->setEditText(shown);
+    if (c->currentText() != shown) setListText(c, shown);
 }

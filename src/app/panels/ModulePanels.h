@@ -56,6 +56,11 @@ public:
     // The list shows its stored value.
     void showStoredValue(selectors::List list);
 
+    // Sets a list's text from the program: the matching item becomes the
+    // current one (none for a text that is no item), so that leaving the
+    // list later is not taken for a pick.
+    static void setListText(QComboBox* list, const QString& text);
+
     // The not-loaded mark of a block button: strikethrough caption.
     static void setNotLoadedMark(QPushButton* button, bool marked);
     static bool hasNotLoadedMark(const QPushButton* button);

@@ -175,6 +175,9 @@ TEST_F(PanelsFixture, TypedAddressIsReplaced)
     EXPECT_EQ(panels.Combo2->currentText(), "C");
     EXPECT_EQ(store.ModuleImage.number(121), 67);
     EXPECT_EQ(sendEnabled, 0);
+    // Leaving the list is no pick.
+    emit panels.Combo2->lineEdit()->editingFinished();
+    EXPECT_EQ(sendEnabled, 0);
     // Deleting the text leaves it empty.
     panels.Combo2->lineEdit()->selectAll();
     QTest::keyClick(panels.Combo2->lineEdit(), Qt::Key_Backspace);

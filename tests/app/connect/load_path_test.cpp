@@ -1,0 +1,344 @@
+// The load path end to end: the real main window, offscreen, against the
+// module simulator on a pseudo-terminal through a real QSerialPort.
+
+#include "app/Form1.h"
+#include "app/connect/ModuleLink.h"
+#include "app/panels/ModulePanels.h"
+#include "link/engine/TransferEngine.h"
+#include "link/image/ModuleStore.h"
+#include "platform/MessageBox.h"
+#include "platform/ProcessStarter.h"
+#include "support/ModuleSimulator.h"
+#include "support/TestInstallFolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Sim = ModuleSimulator;
+
+class LoadPath : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        install.writeFile("country.qcf", " 1 \r\n");
+        install.writeFile("port.qcf", "1\r\n");
+        install.writeFile("pc.qcf", " 0 \r\n");
+        QString error;
+        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
+        ASSERT_TRUE(sim.installAsComPort(1, install.path()));
+        form = std::make_unique<Form1>(store, process);
+        link = std::make_unique<ModuleLink>(*form, store);
+        TransferTimings t;
+        t.searchTimeoutMs = 1500;
+        t.silenceTimeoutMs = 500;
+        t.closingLineWaitMs = 300;
+        link->engine().setTimings(t);
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        link.reset();
+        form.reset();
+        sim.stop();
+    }
+
+    void configure(int type, Sim::Misbehaviour m = Sim::Misbehaviour::None)
+    {
+        Sim::Config c;
+        c.typeCode = type;
+        c.misbehaviour = m;
+        sim.setConfig(c);
+    }
+
+    // Presses "Verbinden" and waits until the transfer is over.
+    bool connectAndWait(int timeoutMs = 8000)
+    {
+        if (!form->Command1->isEnabled()) return false;
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        return waitUntil([this] { return !link->busy(); }, timeoutMs)
+               // let queued message boxes and window steps run
+               && waitUntil([] { return false; }, 50) == false;
+    }
+
+    bool controlsBack() const
+    {
+        return form->bestand->isEnabled() && form->taal->isEnabled() && form->settings->isEnabled()
+               && form->Info->isEnabled() && form->Combo1->isEnabled() && form->Command1->isEnabled();
+    }
+
+    void expectImageLoaded(int type)
+    {
+        const auto image = Sim::defaultImage(type);
+        ASSERT_EQ(image.size(), 164u);
+        int wrong = 0;
+        for (int i = 0; i < 164; ++i)
+            if (!(store.ModuleImage.at(i) == image[static_cast<std::size_t>(i)]) || !store.ModuleImage.at(i).isNumber())
+                ++wrong;
+        EXPECT_EQ(wrong, 0);
+    }
+
+    void expectLoadedPanel(int type)
+    {
+        EXPECT_EQ(store.ModuleTypeCode, type);
+        expectImageLoaded(type);
+        EXPECT_EQ(form->panels->Combo2->currentText(), "C");
+        EXPECT_TRUE(form->panels->Label5->isVisible());
+        EXPECT_EQ(form->panels->Label5->text(), "Versie: 8.0");
+        EXPECT_EQ(form->Text1->text(), "Edit mode");
+        EXPECT_TRUE(controlsBack());
+        EXPECT_FALSE(form->ProgressBar1->isVisible());
+        for (auto* b : {form->panels->Command7, form->panels->Command8, form->panels->Command9,
+                        form->panels->Command12}) {
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_TRUE(b->isEnabled());
+        }
+        EXPECT_FALSE(link->cancelButton()->isVisible());
+    }
+
+    TestInstallFolder install;
+    ModuleStore store;
+    RecordingProcessStarter process;
+    MessageCapture messages;
+    Sim sim;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<ModuleLink> link;
+};
+
+}  // namespace
+
+TEST_F(LoadPath, RelayModuleLoadsWhole)
+{
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+    EXPECT_EQ(form->Combo1->currentText(), "KM2697/KM3697");
+    EXPECT_EQ(form->Label2->text(), "Relaismodule");
+    EXPECT_EQ(form->Frame3->title(), "Relaismodule:");
+    EXPECT_EQ(form->panels->Command9->text(), "Functie van de uitgangen");
+    EXPECT_EQ(store.ModuleVersion, 80);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+
+    // The bytes on the wire: 22 "D"s, then the command code and CR.
+    const QByteArray wire = sim.received();
+    EXPECT_TRUE(wire.startsWith(QByteArray(22, 'D') + "T80000\r")) << wire.left(40).toStdString();
+    ASSERT_EQ(sim.commands().size(), 1u);
+    EXPECT_EQ(sim.commands()[0], "T80000");
+    EXPECT_EQ(form->windowTitle(), "QUILMO TQ-TOOL");
+    EXPECT_TRUE(form->Bewaren_als->isEnabled());
+    EXPECT_FALSE(form->Bewaren->isEnabled());
+}
+
+class LoadPathKinds : public LoadPath, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoadPathKinds, LoadsWholeAndShowsThePanel)
+{
+    const int type = GetParam();
+    configure(type);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(type);
+    // A second load of the same module works as well.
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(type);
+    EXPECT_EQ(sim.loadsServed(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(RelayFamily, LoadPathKinds, ::testing::Values(1, 4, 11));
+
+TEST_F(LoadPath, DimmerAndLumoraPanels)
+{
+    configure(11);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_EQ(form->Combo1->currentText(), "KM2687");
+    EXPECT_EQ(form->panels->Command9->text(), "Beginwaarde dim-kanalen");
+    EXPECT_TRUE(form->Command5->isVisible());
+}
+
+TEST_F(LoadPath, SilentModuleTimesOutAndGivesControlsBack)
+{
+    configure(0, Sim::Misbehaviour::Silent);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith("Geen module gevonden")) << messages.texts[0].toStdString();
+    EXPECT_EQ(store.ModuleTypeCode, 99);
+
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, CancelStopsTheSearch)
+{
+    configure(0, Sim::Misbehaviour::Silent);
+    TransferTimings t = link->engine().timings();
+    t.searchTimeoutMs = 60000;
+    link->engine().setTimings(t);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    ASSERT_TRUE(link->busy());
+    EXPECT_FALSE(form->Command1->isEnabled());
+    EXPECT_FALSE(form->Command2->isEnabled());
+    EXPECT_FALSE(form->bestand->isEnabled());
+    EXPECT_EQ(form->Text1->text(), "Module zoeken...");
+    ASSERT_TRUE(link->cancelButton()->isVisible());
+    QTest::mouseClick(link->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !link->busy() && !messages.texts.isEmpty(); }, 2000));
+    EXPECT_TRUE(controlsBack());
+    EXPECT_FALSE(link->cancelButton()->isVisible());
+
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, ModuleSilentAfterHandshake)
+{
+    configure(0, Sim::Misbehaviour::SilentAfterHandshake);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_TRUE(controlsBack());
+    ASSERT_EQ(messages.texts.size(), 1);
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, LineCutMidwayEndsTheTransfer)
+{
+    configure(0, Sim::Misbehaviour::CutLineThenSilent);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith("De module antwoordt niet meer")) << messages.texts[0].toStdString();
+    // The relay family's controls come back for the kind held.
+    EXPECT_TRUE(form->panels->Command7->isEnabled());
+    EXPECT_TRUE(form->panels->Combo2->isEnabled());
+
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, WrongKindIsRefused)
+{
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+
+    configure(1);  // a dimmer module now answers
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], "De gevonden module is niet van het juiste type !");
+    EXPECT_EQ(store.ModuleTypeCode, 0);
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_TRUE(controlsBack());
+    EXPECT_TRUE(form->Command2->isEnabled());
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_TRUE(form->panels->Command7->isEnabled());
+    EXPECT_TRUE(form->panels->Command9->isEnabled());
+    EXPECT_TRUE(form->panels->Combo2->isEnabled());
+    EXPECT_FALSE(form->panels->Command12->isEnabled());  // not in the relay family's list
+    EXPECT_EQ(sim.commands().size(), 1u);                // no command went to the dimmer
+
+    // The refused module still waits for a command that never comes; the
+    // relay module is plugged in again in its place.
+    sim.vanish();
+    QString error;
+    ASSERT_TRUE(sim.restart(&error)) << error.toStdString();
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, GarbageIdentificationIsRefused)
+{
+    Sim::Config c;
+    c.identification = "displ0";
+    sim.setConfig(c);
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(store.ModuleTypeCode, 99);
+    EXPECT_TRUE(controlsBack());
+}
+
+TEST_F(LoadPath, BadLinesAreIgnored)
+{
+    Sim::Config c;
+    c.typeCode = 0;
+    auto lines = Sim::defaultLoadLines(0);
+    // Out of range, not digits, short, empty: all dropped, nothing written
+    // outside the table.
+    lines.insert(lines.begin() + 5, "T0999123");
+    lines.insert(lines.begin() + 6, "T00x1y23");
+    lines.insert(lines.begin() + 7, "T01");
+    lines.insert(lines.begin() + 8, "");
+    lines.insert(lines.begin() + 9, "\x01\xff garbage");
+    c.loadLines = lines;
+    sim.setConfig(c);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, AnMLineBeforeIdentificationRestartsTheHandshake)
+{
+    configure(0, Sim::Misbehaviour::MLineBeforeIdentification);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+    EXPECT_GE(sim.handshakes(), 1);
+}
+
+TEST_F(LoadPath, PortThatWillNotOpen)
+{
+    install.writeFile("com2.qcf", "/dev/tq-no-such-device\r\n");
+    store.settings.ComPort = 2;
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !messages.texts.isEmpty(); }, 2000));
+    EXPECT_FALSE(link->busy());
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_TRUE(messages.texts[0].contains("/dev/tq-no-such-device")) << messages.texts[0].toStdString();
+
+    store.settings.ComPort = 1;
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, SimulatorVanishingMidLoad)
+{
+    configure(0, Sim::Misbehaviour::VanishMidLoad);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    ASSERT_EQ(messages.texts.size(), 1);
+
+    QString error;
+    ASSERT_TRUE(sim.restart(&error)) << error.toStdString();
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+}
+
+TEST_F(LoadPath, OnlyOneTransferAtATime)
+{
+    configure(0, Sim::Misbehaviour::Silent);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    ASSERT_TRUE(link->busy());
+    EXPECT_FALSE(link->startTransfer("T81000"));
+    link->cancel();
+    ASSERT_TRUE(waitUntil([this] { return !link->busy(); }, 2000));
+}
