@@ -411,17 +411,18 @@ void Form1::exitProgram()
 
 void Form1::switchLanguage(int languageCode)
 {
+    // The tick marks stay as the start-up set them: a change takes effect
+    // in the new instance.
+    tickLanguage();
     const int previous = language();
     QString error;
     if (!writeSettingsFile(install_.filePath(SettingsFiles::Language), encodeSettingsNumber(languageCode), &error)) {
-        tickLanguage();
         showMessage(this, say(previous, "De taal kon niet bewaard worden: ", "La langue n'a pas pu être sauvée: ") + error);
         return;
     }
     store_.settings.LanguageCode = languageCode;
     if (!process_.startDetached(QCoreApplication::applicationFilePath(), {})) {
         store_.settings.LanguageCode = previous;
-        tickLanguage();
         showMessage(this, say(previous, "Het programma kon niet herstarten. Start het opnieuw om de taal te wijzigen.",
                               "Le programme n'a pas pu redémarrer. Redémarrez-le pour changer la langue."));
         return;
