@@ -36,11 +36,11 @@ TEST_F(EngineTest, LoadPutsExactBytesOnTheWireAndHandsEveryLine)
     EXPECT_EQ(host.receiveLineSeen.first(), "DISPL0");
     EXPECT_EQ(host.receiveLineSeen.at(1), host.answers.first());
 
-    QList<TransferState> walked;
-    for (const auto& args : states) walked << args.at(0).value<TransferState>();
-    EXPECT_EQ(walked, (QList<TransferState>{TransferState::Searching, TransferState::Identifying,
-                                            TransferState::Commanding, TransferState::Answering,
-                                            TransferState::Idle}));
+    QList<EngineState> walked;
+    for (const auto& args : states) walked << args.at(0).value<EngineState>();
+    EXPECT_EQ(walked, (QList<EngineState>{EngineState::Searching, EngineState::Identifying,
+                                            EngineState::Commanding, EngineState::Answering,
+                                            EngineState::Idle}));
 }
 
 TEST_F(EngineTest, ReaderStopsAtTheEndOfTheTransfer)
@@ -54,7 +54,7 @@ TEST_F(EngineTest, ReaderStopsAtTheEndOfTheTransfer)
     sim.setConfig(config);
     QTest::qWait(200);
     EXPECT_EQ(host.answers.size(), answers);
-    EXPECT_EQ(engine->state(), TransferState::Idle);
+    EXPECT_EQ(engine->state(), EngineState::Idle);
     // And the next transfer finds the module as usual.
     sim.setConfig(ModuleSimulator::Config{});
     sim.clearReceived();
@@ -226,7 +226,7 @@ TEST_F(EngineFailureTest, NoModuleFoundWithinTheSearchTime)
     ASSERT_TRUE(run());
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::NoModuleFound);
-    EXPECT_EQ(host.failures[0].during, TransferState::Searching);
+    EXPECT_EQ(host.failures[0].during, EngineState::Searching);
     EXPECT_FALSE(line.isOpen());
     EXPECT_TRUE(sim.received().isEmpty());
     expectSecondTransferWorks();
@@ -255,7 +255,7 @@ TEST_F(EngineFailureTest, ModuleSilentAfterTheHandshake)
     ASSERT_TRUE(run());
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::ModuleSilent);
-    EXPECT_EQ(host.failures[0].during, TransferState::Identifying);
+    EXPECT_EQ(host.failures[0].during, EngineState::Identifying);
     EXPECT_TRUE(host.identifications.isEmpty());
     EXPECT_FALSE(line.isOpen());
     expectSecondTransferWorks();
@@ -276,7 +276,7 @@ TEST_F(EngineFailureTest, LineCutMidwayEndsOnSilenceAndClearsTheBlocksLoadedFlag
     ASSERT_TRUE(run(QStringLiteral("T81000")));
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::ModuleSilent);
-    EXPECT_EQ(host.failures[0].during, TransferState::Answering);
+    EXPECT_EQ(host.failures[0].during, EngineState::Answering);
     EXPECT_EQ(host.failures[0].clearedLoadedFlag, "MoodsLoaded");
     EXPECT_EQ(store.loaded.MoodsLoaded, 0);
     EXPECT_EQ(store.loaded.TimeProgramsLoaded, 1);
@@ -303,7 +303,7 @@ TEST_F(EngineFailureTest, ModuleVanishingMidLoadIsAPortLoss)
     EXPECT_LT(clock.elapsed(), 4000);
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::PortLost);
-    EXPECT_EQ(host.failures[0].during, TransferState::Answering);
+    EXPECT_EQ(host.failures[0].during, EngineState::Answering);
     EXPECT_FALSE(line.isOpen());
     EXPECT_FALSE(transferFailureText(host.failures[0], 1).isEmpty());
 

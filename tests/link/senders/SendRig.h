@@ -12,7 +12,7 @@
 #include "support/ModuleSimulator.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QTimer>
 #include <QEventLoop>
 #include <functional>
 #include <memory>
@@ -75,13 +75,19 @@ public:
     // over (or failed), at most timeoutMs.
     bool waitUntilIdle(int timeoutMs)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (failed || finished) return true;
-            if (!engine->isBusy() && !sequence.active() && idleSeen_) return true;
-        }
-        return false;
+        auto over = [this] { return failed || finished || (!engine->isBusy() && !sequence.active() && idleSeen_); };
+        if (over()) return true;
+        // Sleeps in the event loop between events, as the program does.
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (over()) loop.quit();
+        });
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        poll.start();
+        loop.exec();
+        return over();
     }
 
     // --- TransferHost ---
