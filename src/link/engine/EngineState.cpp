@@ -1,15 +1,15 @@
-#include "link/engine/TransferState.h"
+#include "link/engine/EngineState.h"
 
-QString transferStateName(TransferState state)
+QString engineStateName(EngineState state)
 {
     switch (state) {
-    case TransferState::Idle: return QStringLiteral("idle");
-    case TransferState::Searching: return QStringLiteral("searching");
-    case TransferState::Identifying: return QStringLiteral("identifying");
-    case TransferState::Commanding: return QStringLiteral("commanding");
-    case TransferState::Answering: return QStringLiteral("answering");
-    case TransferState::Dispatching: return QStringLiteral("dispatching");
-    case TransferState::Sending: return QStringLiteral("sending");
+    case EngineState::Idle: return QStringLiteral("idle");
+    case EngineState::Searching: return QStringLiteral("searching");
+    case EngineState::Identifying: return QStringLiteral("identifying");
+    case EngineState::Commanding: return QStringLiteral("commanding");
+    case EngineState::Answering: return QStringLiteral("answering");
+    case EngineState::Dispatching: return QStringLiteral("dispatching");
+    case EngineState::Sending: return QStringLiteral("sending");
     }
     return {};
 }

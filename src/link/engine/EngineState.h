@@ -3,7 +3,7 @@
 #include <QString>
 
 // Where a transfer is. Idle between transfers.
-enum class TransferState {
+enum class EngineState {
     Idle,
     Searching,     // looking for the module's "M"
     Identifying,   // connect request written, reading the identification line
@@ -13,4 +13,4 @@ enum class TransferState {
     Sending,       // playing the send plan
 };
 
-QString transferStateName(TransferState state);
+QString engineStateName(EngineState state);

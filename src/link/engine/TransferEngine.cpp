@@ -55,7 +55,7 @@ bool TransferEngine::startChainedSession(const QString& commandCode)
 
 bool TransferEngine::start(const QString& commandCode, bool chained)
 {
-    if (state_ != TransferState::Idle) return false;
+    if (state_ != EngineState::Idle) return false;
     ++generation_;
     if (!chained) store_.ReceiveLine.clear();
     store_.PendingCommand = commandCode;
@@ -72,13 +72,13 @@ bool TransferEngine::start(const QString& commandCode, bool chained)
         QScopedValueRollback<bool> guard(inHostCall_, true);
         host_.sessionStarted(commandCode, chained);
     }
-    if (generation != generation_ || state_ != TransferState::Idle) return false;
+    if (generation != generation_ || state_ != EngineState::Idle) return false;
 
     if (line_.isOpen()) line_.close();
     line_.setPortNumber(store_.settings.ComPort);
     if (!line_.open()) {
         // Searching is where the open belongs; the failure reports it so.
-        setState(TransferState::Searching);
+        setState(EngineState::Searching);
         fail(TransferFailure::Kind::PortWontOpen, line_.lastError());
         return false;
     }
@@ -89,11 +89,11 @@ bool TransferEngine::start(const QString& commandCode, bool chained)
 
 void TransferEngine::cancel()
 {
-    if (state_ == TransferState::Idle) return;
+    if (state_ == EngineState::Idle) return;
     fail(TransferFailure::Kind::Cancelled);
 }
 
-void TransferEngine::setState(TransferState state)
+void TransferEngine::setState(EngineState state)
 {
     if (state_ == state) return;
     state_ = state;
@@ -120,7 +120,7 @@ void TransferEngine::beginSearch()
 {
     reading_ = false;
     silenceTimer_.stop();
-    setState(TransferState::Searching);
+    setState(EngineState::Searching);
     nextStep_ = Step::Handshake;
     stepTimer_.start(std::max(0, timings_.handshakeTickMs));
 }
@@ -147,7 +147,7 @@ void TransferEngine::writeConnectRequest()
     std::deque<Chunk> chunks;
     for (int i = 0; i < ConnectRequestLength; ++i)
         chunks.push_back({QByteArray(1, ConnectCharacter), i + 1 < ConnectRequestLength ? between : 0});
-    setState(TransferState::Identifying);
+    setState(EngineState::Identifying);
     writeChunks(std::move(chunks), [this] {
         // The characters that came in while the "D"s went out are dropped.
         line_.flush();
@@ -192,10 +192,10 @@ bool TransferEngine::readLine(bool* sawM)
 
 void TransferEngine::readIdentification()
 {
-    if (!reading_ || inHostCall_ || state_ != TransferState::Identifying) return;
+    if (!reading_ || inHostCall_ || state_ != EngineState::Identifying) return;
     bool sawM = false;
     if (!readLine(&sawM)) {
-        if (sawM && state_ == TransferState::Identifying) {
+        if (sawM && state_ == EngineState::Identifying) {
             // A line beginning "M": the module starts over; so do we.
             lineBuffer_.clear();
             store_.ReceiveLine.clear();
@@ -222,7 +222,7 @@ void TransferEngine::readIdentification()
         finish();
         return;
     }
-    setState(TransferState::Commanding);
+    setState(EngineState::Commanding);
     nextStep_ = Step::Command;
     stepTimer_.start(std::max(0, timings_.commandTickMs));
     // The module has nothing to say until the command is out: no silence
@@ -245,7 +245,7 @@ void TransferEngine::writeCommandCode()
 
 void TransferEngine::beginAnswerRead()
 {
-    setState(TransferState::Answering);
+    setState(EngineState::Answering);
     lineBuffer_.clear();
     reading_ = true;
     waitingForClose_ = false;
@@ -255,7 +255,7 @@ void TransferEngine::beginAnswerRead()
 
 void TransferEngine::readAnswers()
 {
-    while (reading_ && !inHostCall_ && state_ == TransferState::Answering) {
+    while (reading_ && !inHostCall_ && state_ == EngineState::Answering) {
         if (!readLine(nullptr)) return;
         // ReceiveLine holds exactly this line while the host looks at it.
         const QString line = QString::fromLatin1(lineBuffer_);
@@ -274,7 +274,7 @@ void TransferEngine::handleAnswerLine(const QString& line)
         QScopedValueRollback<bool> guard(inHostCall_, true);
         verdict = host_.answerLine(line);
     }
-    if (generation != generation_ || state_ != TransferState::Answering) return;
+    if (generation != generation_ || state_ != EngineState::Answering) return;
 
     switch (verdict) {
     case AnswerVerdict::KeepReading:
@@ -292,7 +292,7 @@ void TransferEngine::handleAnswerLine(const QString& line)
     case AnswerVerdict::StartSender:
         store_.ReceiveLine.clear();
         reading_ = false;
-        setState(TransferState::Dispatching);
+        setState(EngineState::Dispatching);
         nextStep_ = Step::Dispatch;
         stepTimer_.start(std::max(0, timings_.dispatchTickMs));
         break;
@@ -309,10 +309,10 @@ void TransferEngine::startPlan()
         QScopedValueRollback<bool> guard(inHostCall_, true);
         plan = host_.sendPlan();
     }
-    if (generation != generation_ || state_ != TransferState::Dispatching) return;
+    if (generation != generation_ || state_ != EngineState::Dispatching) return;
     plan_ = std::move(plan);
     nextRecord_ = 0;
-    setState(TransferState::Sending);
+    setState(EngineState::Sending);
     if (plan_.records.empty()) {
         finish();
         host_.planFinished();
@@ -343,7 +343,7 @@ void TransferEngine::writeRecord()
             QScopedValueRollback<bool> guard(inHostCall_, true);
             host_.recordSent(index, count);
         }
-        if (generation != generation_ || state_ != TransferState::Sending) return;
+        if (generation != generation_ || state_ != EngineState::Sending) return;
         ++nextRecord_;
         if (nextRecord_ >= plan_.records.size()) {
             finish();
@@ -403,22 +403,22 @@ void TransferEngine::onStepTimer()
     switch (step) {
     case Step::None: break;
     case Step::Handshake:
-        if (state_ != TransferState::Searching) return;
+        if (state_ != EngineState::Searching) return;
         line_.flush();
         reading_ = true;
         lookForReadySignal();
         break;
     case Step::Identification:
-        if (state_ == TransferState::Identifying) beginIdentificationRead();
+        if (state_ == EngineState::Identifying) beginIdentificationRead();
         break;
     case Step::Command:
-        if (state_ == TransferState::Commanding) writeCommandCode();
+        if (state_ == EngineState::Commanding) writeCommandCode();
         break;
     case Step::Dispatch:
-        if (state_ == TransferState::Dispatching) startPlan();
+        if (state_ == EngineState::Dispatching) startPlan();
         break;
     case Step::Record:
-        if (state_ == TransferState::Sending) writeRecord();
+        if (state_ == EngineState::Sending) writeRecord();
         break;
     }
 }
@@ -427,16 +427,16 @@ void TransferEngine::onReadyRead()
 {
     if (inHostCall_ || !reading_) return;
     switch (state_) {
-    case TransferState::Searching: lookForReadySignal(); break;
-    case TransferState::Identifying: readIdentification(); break;
-    case TransferState::Answering: readAnswers(); break;
+    case EngineState::Searching: lookForReadySignal(); break;
+    case EngineState::Identifying: readIdentification(); break;
+    case EngineState::Answering: readAnswers(); break;
     default: break;
     }
 }
 
 void TransferEngine::onLineFailed(const SerialError& error)
 {
-    if (state_ == TransferState::Idle) {
+    if (state_ == EngineState::Idle) {
         // Between transfers: let go of the dead device; the next start opens it again.
         line_.close();
         return;
@@ -446,7 +446,7 @@ void TransferEngine::onLineFailed(const SerialError& error)
 
 void TransferEngine::onSearchTimeout()
 {
-    if (state_ == TransferState::Searching) fail(TransferFailure::Kind::NoModuleFound);
+    if (state_ == EngineState::Searching) fail(TransferFailure::Kind::NoModuleFound);
 }
 
 void TransferEngine::onSilence()
@@ -456,13 +456,13 @@ void TransferEngine::onSilence()
         armSilence(timings_.silenceTimeoutMs);
         return;
     }
-    if (state_ == TransferState::Answering && waitingForClose_) {
+    if (state_ == EngineState::Answering && waitingForClose_) {
         // The block is complete and no closing line came: a normal end.
         finish();
         host_.endedWithoutClosingLine();
         return;
     }
-    if (state_ == TransferState::Identifying || state_ == TransferState::Answering)
+    if (state_ == EngineState::Identifying || state_ == EngineState::Answering)
         fail(TransferFailure::Kind::ModuleSilent);
 }
 
@@ -477,7 +477,7 @@ void TransferEngine::finish()
     pendingWrites_.clear();
     afterWrites_ = nullptr;
     lineBuffer_.clear();
-    setState(TransferState::Idle);
+    setState(EngineState::Idle);
 }
 
 void TransferEngine::fail(TransferFailure::Kind kind, const SerialError& serial)

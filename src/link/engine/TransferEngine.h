@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/engine/TransferHost.h"
-#include "link/engine/TransferState.h"
+#include "link/engine/EngineState.h"
 #include "link/engine/TransferTimings.h"
 
 #include <QByteArray>
@@ -54,8 +54,8 @@ public:
     // it ends as a failure of kind Cancelled. Nothing when idle.
     void cancel();
 
-    TransferState state() const { return state_; }
-    bool isBusy() const { return state_ != TransferState::Idle; }
+    EngineState state() const { return state_; }
+    bool isBusy() const { return state_ != EngineState::Idle; }
 
     void setTimings(const TransferTimings& timings) { timings_ = timings; }
     const TransferTimings& timings() const { return timings_; }
@@ -64,7 +64,7 @@ public:
     SerialLine& line() { return line_; }
 
 signals:
-    void stateChanged(TransferState state);
+    void stateChanged(EngineState state);
 
 private:
     struct Chunk {
@@ -73,7 +73,7 @@ private:
     };
 
     bool start(const QString& commandCode, bool chained);
-    void setState(TransferState state);
+    void setState(EngineState state);
     void onReadyRead();
     void onLineFailed(const SerialError& error);
     void onStepTimer();
@@ -109,7 +109,7 @@ private:
     SerialLine& line_;
     TransferHost& host_;
     TransferTimings timings_;
-    TransferState state_ = TransferState::Idle;
+    EngineState state_ = EngineState::Idle;
 
     enum class Step { None, Handshake, Identification, Command, Dispatch, Record };
     Step nextStep_ = Step::None;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/engine/TransferState.h"
+#include "link/engine/EngineState.h"
 #include "platform/serial/SerialLine.h"
 
 #include <QString>
@@ -17,7 +17,7 @@ struct TransferFailure {
         Cancelled,      // the user stopped it
     };
     Kind kind = Kind::NoModuleFound;
-    TransferState during = TransferState::Idle;  // the state the transfer was in
+    EngineState during = EngineState::Idle;  // the state the transfer was in
     QString commandCode;                         // PendingCommand of the transfer
     int comPort = 1;
     SerialError serial;                          // for PortWontOpen and PortLost
