@@ -39,7 +39,7 @@ fuzz: deps
 	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/fuzz -j $(JOBS)
 	mkdir -p build/fuzz/corpus
-	./build/fuzz/fuzz_module_file -max_total_time=$${FUZZ_SECONDS:-60} -max_len=65536 build/fuzz/corpus fuzz/corpus
+	./build/fuzz/fuzz_module_file -max_total_time=$${FUZZ_SECONDS:-60} -max_len=65536 -dict=fuzz/dictionary.txt build/fuzz/corpus fuzz/corpus
 
 clean:
 	rm -rf build
