@@ -5,6 +5,9 @@
 
 bool SendSequence::start()
 {
+    // A send that never came to its end (its module refused at the
+    // identification, say) gives its blocks back before the new choice.
+    if (current_) SendChoice::abandon(store_, *current_);
     current_ = SendChoice::first(store_);
     if (!current_) return false;
     SendChoice::begin(store_, *current_);

@@ -18,7 +18,8 @@ public:
 
     // The send button's choice. Begins the first link (flags cleared, pending
     // command set, direction send) and returns true; returns false and
-    // changes nothing when there is nothing to send.
+    // changes nothing when there is nothing to send. A link still under way
+    // that was never ended or failed is given up first (its flags set again).
     bool start();
 
     bool active() const { return current_.has_value(); }
@@ -42,8 +43,8 @@ public:
     // The last record of the link under way has been written.
     LinkEnd linkDone();
 
-    // The transfer of the link under way failed (time-out, port gone): the
-    // send stops, the changed flags of the blocks not written are set again
+    // The transfer of the link under way failed (time-out, port gone, or a
+    // module of another kind answered the identification): the send stops, the changed flags of the blocks not written are set again
     // and the direction goes back to load. Returns the controls to enable.
     QStringList linkFailed();
 

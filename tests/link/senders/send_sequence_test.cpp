@@ -101,3 +101,19 @@ TEST(SendSequence, FailedFirstTransferOfTemperatureRestoresItsFlags)
     EXPECT_EQ(s.changed.IdsAndValvesChanged, 0);
     EXPECT_EQ(s.changed.WeekProgramChanged, 1);
 }
+
+TEST(SendSequence, ALinkLeftUnderWayIsGivenUpByTheNextSend)
+{
+    ModuleStore s;
+    s.ModuleTypeCode = ModuleType::Display;
+    s.changed.DisplayNr1Changed = 1;
+    s.loaded.DisplayNr1Loaded = 1;
+    SendSequence seq(s);
+    ASSERT_TRUE(seq.start());
+    EXPECT_EQ(s.changed.DisplayNr1Changed, 0);
+    // The transfer ended without linkDone() or linkFailed(); sending again
+    // still finds the block to send.
+    ASSERT_TRUE(seq.start());
+    EXPECT_EQ(s.PendingCommand, QString("T71000"));
+    EXPECT_EQ(seq.plan().records.size(), 1020u);
+}
