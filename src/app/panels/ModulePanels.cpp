@@ -82,8 +82,10 @@ ModulePanels::ModulePanels(ModuleStore& store, QWidget* parent)
     grid->addWidget(Frame5, 0, 0);
     grid->addWidget(Frame22, 0, 0);
     grid->addWidget(Frame11, 0, 1);
-    grid->setColumnStretch(0, 0);
-    grid->setColumnStretch(1, 1);
+    // The panel frames take the width of the work area's left column; the
+    // configuration frame is usually moved to the main window's right column.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 0);
     grid->setRowStretch(1, 1);
 
     Frame4->hide();
@@ -98,6 +100,7 @@ QPushButton* ModulePanels::makeButton(const QString& name, QWidget* parent)
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setMinimumHeight(28);
+    b->setMinimumWidth(220);
     // Controls that open a module's data start hidden and disabled; the
     // panel shows them and the end of the load enables them.
     b->hide();
@@ -119,6 +122,7 @@ QComboBox* ModulePanels::makeList(List which, QWidget* parent)
     setListText(c, QString());
     c->setEnabled(false);
     c->setMinimumWidth(70);
+    c->setMaximumWidth(120);
     lists_.insert(static_cast<int>(which), c);
     connect(c, &QComboBox::activated, this, [this, which](int index) { onPicked(which, index); });
     connect(c->lineEdit(), &QLineEdit::textEdited, this,

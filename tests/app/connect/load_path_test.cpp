@@ -342,3 +342,36 @@ TEST_F(LoadPath, OnlyOneTransferAtATime)
     link->cancel();
     ASSERT_TRUE(waitUntil([this] { return !link->busy(); }, 2000));
 }
+
+TEST_F(LoadPath, PickedAddressIsSentBack)
+{
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+    EXPECT_FALSE(form->Command2->isEnabled());
+
+    // The user picks "D": the cell changes and the send button comes on.
+    QComboBox* combo2 = form->panels->Combo2;
+    const int d = combo2->findText("D");
+    combo2->setCurrentIndex(d);
+    emit combo2->activated(d);
+    EXPECT_EQ(store.ModuleImage.number(121), 68);
+    ASSERT_TRUE(form->Command2->isEnabled());
+
+    sim.clearReceived();
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    ASSERT_TRUE(link->busy());
+    ASSERT_TRUE(waitUntil([this] { return !link->busy(); }, 10000));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+    ASSERT_EQ(sim.commands().size(), 1u);
+    EXPECT_EQ(sim.commands()[0], "T70000");
+    const QByteArray wire = sim.received();
+    EXPECT_TRUE(wire.contains("T121068")) << wire.size();
+    EXPECT_FALSE(wire.contains("T163"));  // the version cell is never sent
+    EXPECT_EQ(form->Text1->text(), "Ready");
+    EXPECT_EQ(store.OperationMode, 0);
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_FALSE(form->Command2->isEnabled());  // until the next edit
+    EXPECT_TRUE(form->bestand->isEnabled());
+    EXPECT_TRUE(form->Combo1->isEnabled());
+}
