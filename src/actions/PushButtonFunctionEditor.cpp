@@ -5,6 +5,7 @@
 #include "actions/ButtonEditorTexts.h"
 #include "actions/PushButtonGrid.h"
 #include "app/texts/Texts.h"
+#include "editors/pushbuttons/PushButtonPickers.h"
 #include "link/image/ModuleStore.h"
 
 #include <QAbstractButton>
@@ -125,6 +126,17 @@ void PushButtonFunctionEditor::buildWindow()
     PickerHost = named(new QWidget(Frame5), "PickerHost");
     auto* pickerLayout = new QVBoxLayout(PickerHost);
     pickerLayout->setContentsMargins(0, 0, 0, 0);
+    PushButtonPickerHooks hooks;
+    hooks.clearDescription = [this] { clearDescription(); };
+    hooks.markImageChanged = [this] { markImageChanged(); };
+    hooks.resetClearBoxes = [this] { resetClearBoxes(); };
+    hooks.showFunctionTable = [this] { ShowFunctionTable(); };
+    if (host_.addressText)
+        hooks.ownAddress = [this](int kind) { return host_.addressText(AddressSelectorOf(kind)); };
+    Pickers = new PushButtonPickers(store_, std::move(hooks), PickerHost);
+    pickerLayout->addWidget(Pickers);
+    preparePickers = [this] { Pickers->prepare(); };
+    selectPushButton = [this](int button) { Pickers->chooseButtonByProgram(button); };
     body->addWidget(PickerHost, 1);
 
     auto* right = new QVBoxLayout;

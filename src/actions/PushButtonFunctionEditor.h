@@ -9,6 +9,7 @@
 #include <functional>
 
 class ModuleStore;
+class PushButtonPickers;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -73,8 +74,9 @@ public:
     // Where the function pickers (push-button selector, Apply, the frames of
     // the first and second function) are placed.
     QWidget* pickerHost() const { return PickerHost; }
-    // Set by the pickers: puts their controls in the state of a fresh
-    // opening, and chooses push button b (1..20) as the selector's pick does.
+    // Puts the pickers' controls in the state of a fresh opening, and
+    // chooses push button b (1..20) as the selector's pick does. Both are
+    // the embedded pickers' unless replaced.
     std::function<void()> preparePickers;
     std::function<void(int button)> selectPushButton;
 
@@ -89,6 +91,7 @@ public:
     QLabel* Label4 = nullptr;         // description line
     QTableWidget* Grid1 = nullptr;
     QWidget* PickerHost = nullptr;
+    PushButtonPickers* Pickers = nullptr;  // Label10, Combo3, Command13, Frame6, Frame7, Check1
     QLabel* Label12 = nullptr;
     QCheckBox* Check2 = nullptr;
     QCheckBox* Check3 = nullptr;

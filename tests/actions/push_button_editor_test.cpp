@@ -1,6 +1,7 @@
 #include "actions/ActionTriple.h"
 #include "actions/ButtonEditorLaunch.h"
 #include "actions/PushButtonFunctionEditor.h"
+#include "editors/pushbuttons/PushButtonPickers.h"
 #include "link/image/ModuleStore.h"
 
 #include <QApplication>
@@ -470,6 +471,48 @@ TEST_F(ButtonEditorTest, OpeningsAreModalAndStartAfresh)
     OpenSecondFunctionTime(store, main.host());
     EXPECT_EQ(opened, 4);
     EXPECT_EQ(store.ModuleImage.at(0), 42);
+}
+
+}  // namespace
+
+namespace {
+
+// The embedded pickers: a double-click on a button label chooses that button
+// in them, and their Apply redraws the grid through the editor, switching a
+// second function off as "***" with 42 in its three cells.
+TEST_F(ButtonEditorTest, PickersChooseTheButtonAndApplyRedrawsTheGrid)
+{
+    load(ModuleType::Relay);
+    main.combo2 = "C";
+    ActionTriple{67, 2, 1}.writeTo(store.ModuleImage, 66);  // button 3, 2nd: C0301
+    auto e = open();
+    ASSERT_NE(e->Pickers, nullptr);
+    EXPECT_EQ(e->Pickers->buttonList().count(), 20);
+    EXPECT_FALSE(e->Pickers->applyButton()->isEnabled());
+    ASSERT_EQ(e->cellText(3, 2), "C0301");
+
+    e->Check2->setChecked(true);  // clears the first functions, box left ticked
+    ASSERT_FALSE(e->Check2->isEnabled());
+    click(*e, 3, 0);
+    doubleClick(*e, 3, 0);
+    EXPECT_EQ(e->Pickers->buttonList().position(), 2);
+
+    e->Pickers->noSecondFunctionBox()->click();
+    ASSERT_TRUE(e->Pickers->noSecondFunctionBox()->isChecked());
+    ASSERT_TRUE(e->Pickers->applyButton()->isEnabled());
+    e->Label4->setText("x");
+    QTest::mouseClick(e->Pickers->applyButton(), Qt::LeftButton);
+
+    EXPECT_EQ(e->cellText(3, 2), "***");
+    for (int i = 66; i <= 68; ++i) {
+        EXPECT_EQ(store.ModuleImage.at(i), 42);
+        EXPECT_TRUE(store.ModuleImage.at(i).isNumber());
+    }
+    EXPECT_TRUE(e->Label4->text().isEmpty());
+    EXPECT_FALSE(e->Check2->isChecked());
+    EXPECT_TRUE(e->Check2->isEnabled());
+    EXPECT_EQ(store.changed.ModuleImageChanged, 1);
+    EXPECT_TRUE(main.sendEnabled);
 }
 
 }  // namespace
