@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -43,7 +44,42 @@ struct Figures {
     double cpuMs = 0;             // the program's thread
     double processCpuMs = 0;      // with the simulator's thread
     bool ok = false;
+    // Record to record, as the module received them (time of each record's first byte).
+    int ticks = 0;
+    double tickMeanMs = 0, tickMaxMs = 0;  // the intervals the plan gives as ticks
+    long long tickPlannedMs = 0;
+    std::vector<double> pausesMs;          // the intervals the plan gives as pauses or gaps
+    std::vector<int> pausesPlannedMs;
 };
+
+// Walks what the module received (connect request, command, records per
+// link) and measures the interval from each record to the next.
+void measureIntervals(Figures& f, const SendRig& rig, const ModuleSimulator& sim)
+{
+    const auto got = sim.receivedWithTimes();
+    std::size_t at = 0;
+    double tickSum = 0;
+    for (const SendPlan& plan : rig.plans) {
+        at += 22 + 7;  // "D" x 22, the command code and CR
+        for (std::size_t i = 0; i < plan.records.size(); ++i) {
+            const std::size_t start = at;
+            at += static_cast<std::size_t>(plan.records[i].bytes.size());
+            if (at >= got.size() || i + 1 == plan.records.size()) continue;
+            const double ms = (got[at].atUs - got[start].atUs) / 1000.0;
+            const int planned = plan.records[i].delayAfterMs;
+            if (planned >= 50) {
+                f.pausesMs.push_back(ms);
+                f.pausesPlannedMs.push_back(planned);
+            } else {
+                ++f.ticks;
+                tickSum += ms;
+                f.tickMaxMs = std::max(f.tickMaxMs, ms);
+                f.tickPlannedMs = planned;
+            }
+        }
+    }
+    if (f.ticks) f.tickMeanMs = tickSum / f.ticks;
+}
 
 Figures run(const char* name, int kind, const std::function<void(ModuleStore&)>& fill)
 {
@@ -83,6 +119,8 @@ Figures run(const char* name, int kind, const std::function<void(ModuleStore&)>&
     f.tickMs = static_cast<long long>(f.links) *
                (t.handshakeTickMs + t.identificationTickMs + t.commandTickMs + t.dispatchTickMs);
     f.ok = rig.finished && !rig.failed;
+    sim.waitForReceived([&](const QByteArray& r) { return r.size() >= rig.expectedWire().size(); }, 5000);
+    measureIntervals(f, rig, sim);
     if (!f.ok) std::fprintf(stderr, "%s: the send did not end in Ready\n", name);
     return f;
 }
@@ -97,6 +135,10 @@ void print(const char* name, const Figures& f)
     std::printf("  whole send (button to Ready): wall %9.1f ms; the engine's ticks add %lld ms, the rest is the\n"
                 "    module's answers and the handshake at 9600 baud (%.1f ms)\n",
                 f.sendWallMs, f.tickMs, f.sendWallMs - f.recordsWallMs - f.tickMs);
+    std::printf("  record to record at the module: %d ticks of %lld ms, mean %.2f ms, longest %.2f ms\n", f.ticks,
+                f.tickPlannedMs, f.tickMeanMs, f.tickMaxMs);
+    for (std::size_t i = 0; i < f.pausesMs.size(); ++i)
+        std::printf("    pause %zu: %.1f ms (planned %d)\n", i + 1, f.pausesMs[i], f.pausesPlannedMs[i]);
     std::printf("  CPU: program thread %7.1f ms = %5.2f %% of the wall time %s; with the simulator thread %7.1f ms\n",
                 f.cpuMs, cpuShare, cpuShare < 5 ? "(under 5 %)" : "(OVER 5 %)", f.processCpuMs);
 }
