@@ -5,10 +5,14 @@
 class Form1;
 class ModuleStore;
 
-// How the main window shows the panel of a module file just read. The
-// module panels work sets the hook: the kind's panel as after a completed
-// load, filled from the store, status "Edit mode". Until it is set, show()
-// does the least: the kind list shows the kind and the status "Edit mode".
+// How the main window shows the panel of a module file just read: the
+// kind's panel as after a completed load, its lists filled from the store,
+// the version label and the buttons that need a module on the line hidden,
+// the block buttons in normal type, the kind's name and picture, the master
+// configuration frame hidden and the status "Edit mode".
+//
+// showDefault() does this through the panels' public controls. The module
+// panels work may put its own in place with setHook(); show() then calls it.
 namespace OpenedModulePanel {
 
 using Hook = std::function<void(Form1& form, ModuleStore& store)>;
@@ -16,5 +20,6 @@ using Hook = std::function<void(Form1& form, ModuleStore& store)>;
 void setHook(Hook hook);
 bool hasHook();
 void show(Form1& form, ModuleStore& store);
+void showDefault(Form1& form, ModuleStore& store);
 
 }  // namespace OpenedModulePanel
