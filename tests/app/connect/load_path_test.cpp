@@ -375,3 +375,50 @@ TEST_F(LoadPath, PickedAddressIsSentBack)
     EXPECT_TRUE(form->bestand->isEnabled());
     EXPECT_TRUE(form->Combo1->isEnabled());
 }
+
+TEST_F(LoadPath, LoadWithoutClosingLineStillGivesTheMenusBack)
+{
+    Sim::Config c;
+    c.typeCode = 0;
+    c.sendStop = false;
+    sim.setConfig(c);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+}
+
+struct KindPanel {
+    int type;
+    const char* frame;
+    const char* addressList;  // empty: the master has none
+    const char* versionLabel;
+    const char* model;
+};
+
+class LoadPathOtherKinds : public LoadPath, public ::testing::WithParamInterface<KindPanel> {};
+
+TEST_P(LoadPathOtherKinds, LoadsAndShowsItsPanel)
+{
+    const KindPanel k = GetParam();
+    configure(k.type);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+    EXPECT_EQ(store.ModuleTypeCode, k.type);
+    EXPECT_EQ(form->Combo1->currentText(), k.model);
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_TRUE(controlsBack());
+    EXPECT_TRUE(form->panels->findChild<QGroupBox*>(k.frame)->isVisible());
+    if (*k.addressList) EXPECT_EQ(form->panels->findChild<QComboBox*>(k.addressList)->currentText(), "C");
+    auto* version = form->panels->findChild<QLabel*>(k.versionLabel);
+    EXPECT_TRUE(version->text().contains("8.0")) << version->text().toStdString();
+    // Whole image: every push-button cell came (they hold 42).
+    const Table& image = store.pushButtonImageFor(k.type);
+    for (int i = 0; i < 120; ++i) ASSERT_EQ(image.number(i), 42) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LoadPathOtherKinds,
+                         ::testing::Values(KindPanel{5, "Frame4", "Combo5", "Label3", "KM2584"},
+                                           KindPanel{6, "Frame5", "Combo3", "Label6", "KM2494"},
+                                           KindPanel{7, "Frame5", "Combo3", "Label6", "KM2524"},
+                                           KindPanel{8, "Frame5", "Combo3", "Label6", "KM2504"},
+                                           KindPanel{9, "Frame2", "", "Label5", "KM2514"}));
