@@ -3,6 +3,9 @@
 
 #include "SendRig.h"
 
+#include "app/connect/DispatchBridge.h"
+#include "link/dispatch/LinkView.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +32,19 @@ QByteArray link(const char* command, const QByteArray& records)
 {
     return QByteArray(22, 'D') + command + '\r' + records;
 }
+
+// The main window as the decoders see it, with nothing on screen.
+class NoScreen : public LinkView {
+public:
+    void stepProgress() override {}
+    void hideProgress() override {}
+    void setStatusText(const QString&) override {}
+    void setMenusEnabled(bool) override {}
+    void setControlEnabled(MainControl, bool) override {}
+    void setControlVisible(MainControl, bool) override {}
+    void setControlText(MainControl, const QString&) override {}
+    QString controlText(MainControl) const override { return {}; }
+};
 
 class SendEndToEnd : public ::testing::Test {
 protected:
@@ -205,12 +221,18 @@ TEST_F(SendEndToEnd, RoundTripSendsBackOnlyTheChangedCell)
         ASSERT_TRUE(sim.start());
         rig = std::make_unique<SendRig>(sim);
         rig->adjustPlan = shortenWaits;
-        // The load: every data line into the image, "STOP" ends it.
+        // The load, through the answer dispatcher and the kind's decoder.
         Table& target = kind == ModuleType::Ir ? rig->store.IrImage : rig->store.ModuleImage;
+        NoScreen screen;
+        DispatchBridge dispatch(rig->store, screen);
         rig->loadAnswer = [&](const QString& line) {
-            if (line.startsWith("STOP")) return AnswerVerdict::EndTransfer;
-            target.set(line.mid(1, 4).toInt(), line.mid(5, 3).toInt());
-            return AnswerVerdict::KeepReading;
+            switch (dispatch.handleAnswerLine(line)) {
+            case DispatchBridge::Verdict::KeepReading: return AnswerVerdict::KeepReading;
+            case DispatchBridge::Verdict::LastData: return AnswerVerdict::LastData;
+            case DispatchBridge::Verdict::StartSender: return AnswerVerdict::StartSender;
+            case DispatchBridge::Verdict::EndTransfer: break;
+            }
+            return AnswerVerdict::EndTransfer;
         };
         ASSERT_TRUE(rig->load());
         ASSERT_TRUE(rig->waitUntilIdle(20000));
