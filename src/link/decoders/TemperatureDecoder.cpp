@@ -67,6 +67,7 @@ void liveReading(DecoderContext& ctx, int index, int value)
         w->setStatusText(temperature::liveReadingDoneStatus(ctx.language()));
         w->hideProgress();
     }
+    steps::imageComplete(ctx);
 }
 
 void finishWindowBlock(DecoderContext& ctx, bool idsAndValves)

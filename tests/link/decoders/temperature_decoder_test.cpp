@@ -175,9 +175,11 @@ TEST(TemperatureDecoder, LiveReadingFillsTheRoomsAndEndsAtRoom8)
     EXPECT_EQ(f.temperature.rooms[2], "Ruimte 2 : ID nr. van Tempsensor niet juist of niet gevonden !");
     EXPECT_EQ(f.temperature.rooms[3], "---");
     EXPECT_FALSE(f.temperature.liveClose);
+    EXPECT_FALSE(f.transfer.blockEnded);
     for (int i = 67; i <= 71; ++i) decodeTemperatureLine(f.ctx, blockLine('2', i, 20));
     EXPECT_EQ(f.temperature.rooms[8], "---");
     EXPECT_TRUE(f.temperature.liveClose);
+    EXPECT_TRUE(f.transfer.blockEnded);
     EXPECT_EQ(f.temperature.status, "Actuele temperaturen");
     EXPECT_TRUE(f.temperature.progressHidden);
     EXPECT_EQ(f.temperature.steps, 8);
