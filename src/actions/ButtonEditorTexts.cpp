@@ -1,22 +1,17 @@
 #include "actions/ButtonEditorTexts.h"
 
+#include "app/ModuleKinds.h"
 #include "app/texts/Texts.h"
 #include "link/image/ModuleType.h"
 
 std::optional<QString> ModuleKindEntryOf(int code)
 {
-    switch (code) {
-    case ModuleType::Relay: return QStringLiteral("KM2697/KM3697");
-    case ModuleType::Dimmer: return QStringLiteral("KM27XX/KM3734");
-    case ModuleType::Lumora: return QStringLiteral("KM2687");
-    case ModuleType::DcRelay: return QStringLiteral("KM2695/KM3739");
-    case ModuleType::Master: return QStringLiteral("KM2514");
-    case ModuleType::Alarm: return QStringLiteral("KM2584");
-    case ModuleType::Audio: return QStringLiteral("KM2494");
-    case ModuleType::Simulation: return QStringLiteral("KM2524");
-    case ModuleType::Ir: return QStringLiteral("KM2504");
-    default: return std::nullopt;
-    }
+    // Only the kinds that have push buttons; the temperature and display
+    // modules never open the editor.
+    if (code == ModuleType::Temperature || code == ModuleType::Display) return std::nullopt;
+    for (const ModuleKind& kind : ModuleKinds)
+        if (kind.typeCode == code) return QString::fromLatin1(kind.entry);
+    return std::nullopt;
 }
 
 std::optional<QString> ButtonEditorTitle(int code, int lang, const QString& address, bool pressTimeMode)
@@ -42,23 +37,4 @@ std::optional<QString> ButtonEditorTitle(int code, int lang, const QString& addr
     default: return std::nullopt;
     }
     return head + address + QStringLiteral(">");
-}
-
-QStringList TargetTypeTexts(int lang)
-{
-    if (lang == 2)
-        return {QStringLiteral("Module relais"),   QStringLiteral("Module dim"),        QStringLiteral("Module temp."),
-                QStringLiteral("Module relais DC"), QStringLiteral("Module alarme"),    QStringLiteral("Interface audio"),
-                QStringLiteral("Module simulation"), QStringLiteral("Dimmer Lumora")};
-    return {QStringLiteral("Relaismodule"),    QStringLiteral("Dimmodule"),       QStringLiteral("Temp. module"),
-            QStringLiteral("Relaismodule DC"), QStringLiteral("Alarmmodule"),     QStringLiteral("Audio interface"),
-            QStringLiteral("Simulatiemodule"), QStringLiteral("Lumora dimmer")};
-}
-
-QStringList TargetLetterTexts()
-{
-    QStringList list;
-    for (char c = 'A'; c <= 'S'; ++c) list << QString(QLatin1Char(c));
-    list << QStringLiteral("Z");
-    return list;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 // Texts of the push-button function editor that depend on the module kind.
@@ -16,9 +15,3 @@ std::optional<QString> ModuleKindEntryOf(int moduleTypeCode);
 // the push-button mode has two. Nothing for a kind without push buttons.
 std::optional<QString> ButtonEditorTitle(int moduleTypeCode, int languageCode, const QString& address,
                                          bool pressTimeMode);
-
-// The target type list of the pickers, positions 0..7: relay, dimmer,
-// temperature, DC relay, alarm, audio interface, simulation, Lumora.
-QStringList TargetTypeTexts(int languageCode);
-// The target letter list: "A".."S" then "Z".
-QStringList TargetLetterTexts();
