@@ -136,11 +136,11 @@ void ActionPicker::buildLayout()
 
     auto* audio = new QGridLayout(audioFrame_);
     audio->addWidget(mainZone_, 0, 0);
-    audio->addWidget(secondZone_, 0, 1);
+    audio->addWidget(secondZone_, 0, 2);
     audio->addWidget(zone_->box(), 1, 0);
-    audio->addWidget(audioLabel_, 1, 1);
-    audio->addWidget(function_->box(), 2, 0);
-    audio->addWidget(value_->box(), 2, 1);
+    audio->addWidget(audioLabel_, 1, 1, Qt::AlignRight);
+    audio->addWidget(function_->box(), 1, 2);
+    audio->addWidget(value_->box(), 1, 3);
 
     auto* sim = new QGridLayout(simulationFrame_);
     sim->addWidget(simulationOn_, 0, 0);
