@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -101,6 +102,9 @@ void PushButtonFunctionEditor::buildWindow()
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->setTabKeyNavigation(false);
+    Grid1->setWordWrap(false);
+    Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 6);
+    Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     for (int c = 0; c < 3; ++c) Grid1->setHorizontalHeaderItem(c, new QTableWidgetItem);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < 3; ++c) {
@@ -259,12 +263,10 @@ void PushButtonFunctionEditor::prepareButtonMode()
     }
     if (preparePickers) preparePickers();
 
-    Grid1->setColumnWidth(0, 1200 / kTwipsPerPixel);
-    Grid1->setColumnWidth(1, 800 / kTwipsPerPixel);
-    Grid1->setColumnWidth(2, 800 / kTwipsPerPixel);
     Grid1->horizontalHeaderItem(0)->setText(say(l, "Drukknop", "Bouton poussoir"));
     Grid1->horizontalHeaderItem(1)->setText(say(l, "1ste functie", "1° fonction"));
     Grid1->horizontalHeaderItem(2)->setText(say(l, "2de functie", "2° fonction"));
+    fitGrid();
     Grid1->setToolTip(say(l, "Dubbelklik om de functie te wissen !", "Double-clicker pour effacer la fonction !"));
 
     Frame5->setTitle(say(l, "Drukknoppen:", "Boutons poussoirs:"));
@@ -315,6 +317,26 @@ void PushButtonFunctionEditor::preparePressTimeMode()
 }
 
 // --- grid ---
+
+void PushButtonFunctionEditor::fitGrid()
+{
+    // Column 0 1200 twips, columns 1 and 2 800 twips, each widened where
+    // this screen's font needs more for its heading or "Nummer: 20".
+    const QFontMetrics fm = Grid1->fontMetrics();
+    const int pad = 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 8;
+    const int widths[3] = {std::max(1200 / kTwipsPerPixel, fm.horizontalAdvance(buttonLabel(kRows)) + pad),
+                           800 / kTwipsPerPixel, 800 / kTwipsPerPixel};
+    int total = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int w = std::max(widths[c], fm.horizontalAdvance(Grid1->horizontalHeaderItem(c)->text()) + pad);
+        Grid1->setColumnWidth(c, w);
+        total += w;
+    }
+    const int frame = 2 * Grid1->frameWidth();
+    Grid1->setFixedWidth(total + frame + Grid1->verticalScrollBar()->sizeHint().width());
+    Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
+                            kRows * Grid1->verticalHeader()->defaultSectionSize() + frame);
+}
 
 void PushButtonFunctionEditor::setCellText(int row, int column, const QString& text)
 {

@@ -114,6 +114,7 @@ private:
     void buildWindow();
     void connectHandlers();
     void setCellText(int row, int column, const QString& text);
+    void fitGrid();
     void clearColumn(QCheckBox* box, int function);
     void writeFunctionColumns(const std::array<std::string, 40>& texts);
     std::array<QRadioButton*, 8> options() const;
