@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/connect/DispatchBridge.h"
+#include "app/connect/ImageSnapshot.h"
 #include "app/connect/MainLinkView.h"
 #include "app/panels/Identification.h"
 #include "app/panels/ModulePanels.h"
@@ -41,6 +42,7 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     view_ = std::make_unique<MainLinkView>(form_);
     dispatch_ = std::make_unique<DispatchBridge>(store_, *view_);
     send_ = std::make_unique<SendSequence>(store_);
+    snapshot_ = std::make_unique<ImageSnapshot>();
     engine_ = std::make_unique<TransferEngine>(store_, *line_, *this);
 
     // The master's configuration frame lives in the right-hand column.
@@ -213,6 +215,9 @@ void ModuleLink::sessionStarted(const QString& /*commandCode*/, bool chained)
     if (!chained) {
         sendEnabledBefore_ = form_.Command2->isEnabled();
         form_.enableMenus(false);
+        // A load that fails half-way leaves the tables as they were.
+        if (store_.OperationMode == 0) snapshot_->capture(store_);
+        else snapshot_->drop();
     }
     QProgressBar* bar = form_.ProgressBar1;
     bar->setValue(0);
@@ -234,7 +239,9 @@ bool ModuleLink::identificationLine(const QString& line) { return IdentifyModule
 {
     switch (dispatch_->handleAnswerLine(line)) {
     case DispatchBridge::Verdict::KeepReading: return ::AnswerVerdict::KeepReading;
-    case DispatchBridge::Verdict::LastData: return ::AnswerVerdict::LastData;
+    case DispatchBridge::Verdict::LastData:
+        snapshot_->drop();  // the image is whole; nothing to put back any more
+        return ::AnswerVerdict::LastData;
     case DispatchBridge::Verdict::StartSender: return ::AnswerVerdict::StartSender;
     case DispatchBridge::Verdict::EndTransfer: break;
     }
@@ -275,6 +282,12 @@ void ModuleLink::endedWithoutClosingLine()
 void ModuleLink::transferFailed(const TransferFailure& failure)
 {
     dispatch_->transferFailed();
+    if (snapshot_->held()) {
+        snapshot_->restore(store_);
+        // The lists show the module held again, as before the load.
+        for (const QString& name : identification::refusalControls(store_.ModuleTypeCode).lists)
+            if (const auto list = selectors::listNamed(name)) panels_.showStoredValue(*list);
+    }
     if (send_->active()) {
         for (const QString& name : send_->linkFailed()) setNamedEnabled(name, true);
         sendEnabledBefore_ = true;
@@ -301,6 +314,7 @@ void ModuleLink::endOfTransfer()
     // as it was before the transfer unless something enabled it since.
     form_.Command1->setEnabled(true);
     if (sendEnabledBefore_) form_.Command2->setEnabled(true);
+    snapshot_->drop();
     cancel_->hide();
     emit transferEnded();
 }

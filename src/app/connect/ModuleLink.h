@@ -10,6 +10,7 @@
 #include <optional>
 
 class DispatchBridge;
+class ImageSnapshot;
 class Form1;
 class MainLinkView;
 class ModulePanels;
@@ -100,4 +101,5 @@ private:
     std::unique_ptr<TransferEngine> engine_;
     QPushButton* cancel_ = nullptr;
     bool sendEnabledBefore_ = false;  // Command2 before the transfer took it
+    std::unique_ptr<ImageSnapshot> snapshot_;  // the tables before a load, put back if it fails
 };

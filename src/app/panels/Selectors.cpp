@@ -66,6 +66,13 @@ QString objectName(List list)
     return {};
 }
 
+std::optional<List> listNamed(const QString& name)
+{
+    for (List l : {List::Combo2, List::Combo3, List::Combo5, List::Combo35, List::Combo36, List::Combo37, List::Combo4})
+        if (objectName(l) == name) return l;
+    return std::nullopt;
+}
+
 QStringList items(List list)
 {
     QStringList out;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class ModuleStore;
 
@@ -14,6 +15,8 @@ enum class List { Combo2, Combo3, Combo5, Combo35, Combo36, Combo37, Combo4 };
 
 // Object name of the list ("Combo2", ...).
 QString objectName(List list);
+// The list of an object name; nothing for another name.
+std::optional<List> listNamed(const QString& name);
 
 // The items the list offers: "A".."R", "1".."8", "2".."255", "1".."12".
 QStringList items(List list);

@@ -217,8 +217,23 @@ TEST_F(LoadPath, ModuleSilentAfterHandshake)
 
 TEST_F(LoadPath, LineCutMidwayEndsTheTransfer)
 {
+    // A module at address "E" with version 81 was loaded before.
+    auto image = Sim::defaultImage(0);
+    image[121] = 69;
+    image[163] = 81;
+    Sim::Config before;
+    before.typeCode = 0;
+    before.loadLines = Sim::dataLines(image);
+    sim.setConfig(before);
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_EQ(form->panels->Combo2->currentText(), "E");
+
     configure(0, Sim::Misbehaviour::CutLineThenSilent);
     ASSERT_TRUE(connectAndWait());
+    // The tables are as they were before the failed load.
+    for (int i = 0; i < 164; ++i) ASSERT_EQ(store.ModuleImage.number(i), image[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(store.ModuleVersion, 81);
+    EXPECT_EQ(form->panels->Combo2->currentText(), "E");
     EXPECT_TRUE(controlsBack());
     EXPECT_EQ(form->Text1->text(), "Edit mode");
     ASSERT_EQ(messages.texts.size(), 1);
