@@ -113,3 +113,26 @@ TEST(DiagnosticTexts, ButtonEventAndClock)
 }
 
 }  // namespace
+
+#include "link/dispatch/LinkView.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(MainControlNames, EveryControlHasItsOwnObjectName)
+{
+    std::set<std::string> names;
+    const int last = static_cast<int>(MainControl::Frame2);
+    for (int i = 0; i <= last; ++i) {
+        const std::string name = objectName(static_cast<MainControl>(i));
+        EXPECT_FALSE(name.empty()) << i;
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_STREQ(objectName(MainControl::Combo35), "Combo35");
+    EXPECT_STREQ(objectName(MainControl::Command20), "Command20");
+    EXPECT_STREQ(objectName(MainControl::Label34), "Label34");
+}
+
+}  // namespace
