@@ -10,9 +10,12 @@ ReadOutcome readFile(const QString& path)
 {
     ReadOutcome out;
     QFile file(path);
-    if (QFileInfo(path).isDir()) {
+    const QFileInfo info(path);
+    // Only a plain file is opened: a folder has nothing to read and a pipe
+    // or device could keep the window waiting.
+    if (info.exists() && !info.isFile()) {
         out.ioFailed = true;
-        out.systemReason = QStringLiteral("is a directory");
+        out.systemReason = QStringLiteral("not a regular file");
         return out;
     }
     if (!file.open(QIODevice::ReadOnly)) {

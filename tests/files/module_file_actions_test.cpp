@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 class FileActions : public ::testing::Test {
@@ -283,4 +285,18 @@ TEST(SaveRules, DefaultNames)
         for (Table* t : {&s.AlarmImage, &s.AudioImage, &s.SimulationImage, &s.IrImage}) t->set(121, 67);
         EXPECT_EQ(SaveRules::defaultModuleFileName(s), c.name) << c.code << " " << c.lang;
     }
+}
+
+TEST_F(FileActions, APipeOrAFolderIsRefusedWithoutWaiting)
+{
+    const QString pipe = QDir(data).filePath("pipe.TQ1");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    QDir(data).mkdir("folder.TQ1");
+    for (const QString& path : {pipe, QDir(data).filePath("folder.TQ1")}) {
+        messages.texts.clear();
+        EXPECT_FALSE(actions().readModuleFile(path, nullptr));
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].contains(path));
+    }
+    EXPECT_EQ(store.ModuleTypeCode, ModuleType::None);
 }
