@@ -2,6 +2,7 @@
 
 #include "link/senders/DataRecord.h"
 #include "link/senders/PlanBuilder.h"
+#include "link/senders/SinglePlans.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -71,19 +72,14 @@ SendPlan temperature(const ModuleStore& store, const QString& command, int block
 
 SendPlan display(const ModuleStore& store, const QString& command)
 {
+    if (command == QLatin1String("T71000") || command == QLatin1String("T73000")) {
+        // Cells 1020 to 1029 stay in the program.
+        const Table& image = command == QLatin1String("T71000") ? store.DisplayImage1 : store.DisplayImage2;
+        return SinglePlans::segmented(image, {{0, 71}, {72, 700}, {701, 779}, {780, 1019}}, DisplayTickMs);
+    }
     PlanBuilder b(DisplayTickMs);
     if (command == QLatin1String("T70000")) {
         b.add(DataRecord::line(0, store.DisplayHeader.at(0)));  // cell 1, the version, is not sent
-    } else if (command == QLatin1String("T71000") || command == QLatin1String("T73000")) {
-        const Table& image = command == QLatin1String("T71000") ? store.DisplayImage1 : store.DisplayImage2;
-        static const int segmentEnds[] = {71, 700, 779, 1019};
-        int first = 0;
-        for (int last : segmentEnds) {
-            for (int n = first; n <= last; ++n) b.add(DataRecord::line(n - first, image.at(n)));
-            b.waitAfterLast(DisplayPauseMs);
-            first = last + 1;
-        }
-        // Cells 1020 to 1029 stay in the program.
     } else if (command == QLatin1String("T75000")) {
         for (int n = 0; n <= 20; ++n) b.add(DataRecord::line(n, store.WeekdayNameImage.at(n)));
     }

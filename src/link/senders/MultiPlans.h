@@ -13,7 +13,6 @@ namespace MultiPlans {
 constexpr int TemperatureTickMs = 20;
 constexpr int TemperatureGapMs = 30;  // between two blocks, before the next block's first tick
 constexpr int DisplayTickMs = 30;
-constexpr int DisplayPauseMs = 1000;  // between the segments of a display image
 constexpr int MasterTickMs = 20;
 
 // The temperature blocks that a write command sends, starting at

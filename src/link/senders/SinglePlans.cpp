@@ -12,9 +12,9 @@ SendPlan relayFamily(const Table& moduleImage)
     return b.finish();
 }
 
-SendPlan segmented(const Table& image, const std::vector<Segment>& segments)
+SendPlan segmented(const Table& image, const std::vector<Segment>& segments, int tickMs)
 {
-    PlanBuilder b(TickMs);
+    PlanBuilder b(tickMs);
     for (const Segment& s : segments) {
         for (int n = s.first; n <= s.last; ++n) b.add(DataRecord::line(n - s.first, image.at(n)));
         b.waitAfterLast(PauseMs);

@@ -24,8 +24,8 @@ SendPlan relayFamily(const Table& moduleImage);
 
 // A segmented sender: each segment's addresses restart at 000, a pause of
 // one second follows every segment but the last. Elements outside the
-// segments are not sent.
-SendPlan segmented(const Table& image, const std::vector<Segment>& segments);
+// segments are not sent. One record per tick of tickMs.
+SendPlan segmented(const Table& image, const std::vector<Segment>& segments, int tickMs = TickMs);
 
 // The segments of each kind's image.
 std::vector<Segment> alarmSegments();       // 0-147, 149-293 (148, the version, not sent)
