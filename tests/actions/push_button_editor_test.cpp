@@ -516,3 +516,40 @@ TEST_F(ButtonEditorTest, PickersChooseTheButtonAndApplyRedrawsTheGrid)
 }
 
 }  // namespace
+
+namespace {
+
+// Every kind that has push buttons shows its functions from its own table,
+// and each opening starts with full, unpicked lists.
+TEST_F(ButtonEditorTest, EveryKindWithPushButtonsShowsItsOwnTable)
+{
+    struct Case {
+        int kind;
+        Table ModuleStore::*table;
+    } cases[] = {{ModuleType::Relay, &ModuleStore::ModuleImage},      {ModuleType::Dimmer, &ModuleStore::ModuleImage},
+                 {ModuleType::DcRelay, &ModuleStore::ModuleImage},    {ModuleType::Lumora, &ModuleStore::ModuleImage},
+                 {ModuleType::Master, &ModuleStore::ModuleImage},     {ModuleType::Alarm, &ModuleStore::AlarmImage},
+                 {ModuleType::Audio, &ModuleStore::AudioImage},       {ModuleType::Simulation, &ModuleStore::SimulationImage},
+                 {ModuleType::Ir, &ModuleStore::IrImage}};
+    for (const auto& c : cases) {
+        load(c.kind);
+        ActionTriple{66, 0, 0}.writeTo(store.ModuleImage, 0);
+        ActionTriple{65, 2, 1}.writeTo(store.*c.table, 0);
+        ActionTriple{65, 19, 4}.writeTo(store.*c.table, 117);
+        for (int opening = 0; opening < 2; ++opening) {
+            auto e = open();
+            EXPECT_EQ(e->cellText(1, 1), "A0301") << c.kind;
+            EXPECT_EQ(e->cellText(20, 2), "A2005") << c.kind;  // number above 15: value shown one higher
+            EXPECT_FALSE(e->windowTitle().isEmpty()) << c.kind;
+            EXPECT_EQ(e->Pickers->buttonList().count(), 20);
+            EXPECT_EQ(e->Pickers->buttonList().position(), -1);
+            EXPECT_EQ(e->Pickers->first().letterList().count(), 20);
+            EXPECT_EQ(e->Pickers->second().letterList().count(), 20);
+            EXPECT_EQ(e->Pickers->first().typeList().count(), 8);
+            EXPECT_EQ(e->Pickers->second().typeList().count(), 8);
+            EXPECT_FALSE(e->Pickers->noSecondFunctionBox()->isEnabled());
+        }
+    }
+}
+
+}  // namespace
