@@ -410,6 +410,11 @@ struct KindPanel {
     const char* model;
 };
 
+void PrintTo(const KindPanel& k, std::ostream* os)
+{
+    *os << "type " << k.type;
+}
+
 class LoadPathOtherKinds : public LoadPath, public ::testing::WithParamInterface<KindPanel> {};
 
 TEST_P(LoadPathOtherKinds, LoadsAndShowsItsPanel)
@@ -423,7 +428,9 @@ TEST_P(LoadPathOtherKinds, LoadsAndShowsItsPanel)
     EXPECT_EQ(form->Text1->text(), "Edit mode");
     EXPECT_TRUE(controlsBack());
     EXPECT_TRUE(form->panels->findChild<QGroupBox*>(k.frame)->isVisible());
-    if (*k.addressList) EXPECT_EQ(form->panels->findChild<QComboBox*>(k.addressList)->currentText(), "C");
+    if (*k.addressList) {
+        EXPECT_EQ(form->panels->findChild<QComboBox*>(k.addressList)->currentText(), "C");
+    }
     auto* version = form->panels->findChild<QLabel*>(k.versionLabel);
     EXPECT_TRUE(version->text().contains("8.0")) << version->text().toStdString();
     // Whole image: every push-button cell came (they hold 42).

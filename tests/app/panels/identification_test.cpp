@@ -11,6 +11,11 @@ struct IdCase {
     int expected;  // -1: refused
 };
 
+void PrintTo(const IdCase& c, std::ostream* os)
+{
+    *os << '"' << c.line << "\" held " << c.held;
+}
+
 class IdentificationCases : public ::testing::TestWithParam<IdCase> {};
 
 TEST_P(IdentificationCases, AcceptsOrRefuses)
