@@ -1,6 +1,7 @@
 # Set-up and daily commands. See README.md.
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-pdf-dev \
-            libqt6pdfwidgets6 libgtest-dev libgl1-mesa-dev ccache
+            libqt6pdfwidgets6 qt6-qpa-plugins fonts-dejavu-core libgtest-dev \
+            libgl1-mesa-dev ccache
 BENCH_PACKAGES := xvfb xdotool time
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -538,10 +538,12 @@ void Form1::openManualFile(const QString& fileName)
         PDFView1->raise();
         PDFView1->setPath(install_.filePath(fileName));
         if (!PDFView1->openPdf()) {
+            // Back to the kind view before the message, so that the box
+            // does not stand over an empty viewer.
             Command6->hide();
-            showMessage(this, QStringLiteral("handleiding nog niet beschikbaar"));
-            Combo1->setEnabled(true);
             PDFView1->hide();
+            Combo1->setEnabled(true);
+            showMessage(this, QStringLiteral("handleiding nog niet beschikbaar"));
             return;
         }
     }
