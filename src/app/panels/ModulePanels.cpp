@@ -1,5 +1,6 @@
 #include "app/panels/ModulePanels.h"
 
+#include "actions/ButtonEditorLaunchers.h"
 #include "app/panels/Identification.h"
 #include "app/texts/Texts.h"
 #include "link/image/ModuleStore.h"
@@ -93,6 +94,8 @@ ModulePanels::ModulePanels(ModuleStore& store, QWidget* parent)
     Frame22->hide();
     Frame11->hide();
     retranslate(store_.settings.LanguageCode);
+    // The push-button and press-time buttons open the push-button editor.
+    InstallButtonEditorLaunchers(*this, store_);
 }
 
 QPushButton* ModulePanels::makeButton(const QString& name, QWidget* parent)
@@ -434,6 +437,12 @@ void ModulePanels::setListText(QComboBox* c, const QString& text)
 {
     c->setCurrentIndex(text.isEmpty() ? -1 : c->findText(text));
     if (c->isEditable()) c->setEditText(text);
+}
+
+void ModulePanels::acceptPicksOnly(QComboBox* c)
+{
+    if (!c->isEditable()) return;  // a fixed list takes no typing anyway
+    connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString&) { setListText(c, QString()); });
 }
 
 void ModulePanels::onPicked(List which, int index)

@@ -61,6 +61,10 @@ public:
     // list later is not taken for a pick.
     static void setListText(QComboBox* list, const QString& text);
 
+    // A list that only offers picks (the master configuration panel's add
+    // frame): typed text is emptied at once, so only a pick gives it a text.
+    static void acceptPicksOnly(QComboBox* list);
+
     // The not-loaded mark of a block button: strikethrough caption.
     static void setNotLoadedMark(QPushButton* button, bool marked);
     static bool hasNotLoadedMark(const QPushButton* button);

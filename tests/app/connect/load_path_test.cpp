@@ -94,6 +94,7 @@ protected:
         EXPECT_EQ(store.ModuleTypeCode, type);
         expectImageLoaded(type);
         EXPECT_EQ(form->panels->Combo2->currentText(), "C");
+        EXPECT_TRUE(form->panels->Combo2->isEnabled());
         EXPECT_TRUE(form->panels->Label5->isVisible());
         EXPECT_EQ(form->panels->Label5->text(), "Versie: 8.0");
         EXPECT_EQ(form->Text1->text(), "Edit mode");

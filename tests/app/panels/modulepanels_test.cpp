@@ -243,3 +243,16 @@ TEST_F(PanelsFixture, ButtonHooks)
     QTest::mouseClick(panels.Command39, Qt::LeftButton);
     EXPECT_EQ(opened, 1);
 }
+
+TEST(PickOnlyList, TypedTextIsEmptied)
+{
+    QComboBox list;
+    list.setEditable(true);
+    list.addItems({"A", "B"});
+    ModulePanels::acceptPicksOnly(&list);
+    list.show();
+    QTest::keyClicks(list.lineEdit(), "B");
+    EXPECT_EQ(list.currentText(), "");
+    list.setCurrentIndex(1);  // a pick keeps its text
+    EXPECT_EQ(list.currentText(), "B");
+}
