@@ -41,8 +41,12 @@ void AnswerDispatcher::ensureTransfer()
 
 void AnswerDispatcher::later(std::function<void()> job)
 {
-    if (deferral_) deferral_(std::move(job));
-    else QTimer::singleShot(0, std::move(job));
+    std::weak_ptr<int> alive = alive_;
+    auto guarded = [alive, job = std::move(job)] {
+        if (!alive.expired()) job();
+    };
+    if (deferral_) deferral_(std::move(guarded));
+    else QTimer::singleShot(0, std::move(guarded));
 }
 
 AnswerVerdict AnswerDispatcher::handleAnswerLine(const QString& line)

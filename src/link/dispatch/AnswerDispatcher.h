@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <memory>
 
 class ModuleStore;
 class LinkView;
@@ -79,4 +80,6 @@ private:
     bool begun_ = false;
     Clock clock_;
     Deferral deferral_;
+    // Deferred jobs run only while the dispatcher lives.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -2,6 +2,7 @@
 #include "link/dispatch/AnswerDispatcher.h"
 #include "link/image/ModuleType.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -449,6 +450,45 @@ TEST(AnswerDispatcher, ButtonEventsUseTheDispatchersClock)
     d.line("T00");
     d.line("T01");
     EXPECT_EQ(d.diag.history, QStringList{"Tijd: 10:00:00  Knop: 1"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnswerDispatcherLifetime, ADeferredEditorOfAGoneDispatcherDoesNothing)
+{
+    ModuleStore store;
+    RecordingLinkView view;
+    std::vector<std::function<void()>> deferred;
+    {
+        AnswerDispatcher d(store, view);
+        d.setDeferral([&](std::function<void()> job) { deferred.push_back(std::move(job)); });
+        store.ModuleTypeCode = ModuleType::Master;
+        store.PendingCommand = "T82000";
+        store.loaded.TimeProgramsLoaded = 1;
+        d.beginTransfer();
+        for (int i = 0; i < 1000; ++i) d.handleAnswerLine(dataLine(i, 42));
+        d.handleAnswerLine("STOP");
+    }
+    ASSERT_EQ(deferred.size(), 1u);
+    deferred[0]();
+    EXPECT_TRUE(view.timeEditors.empty());
+}
+
+TEST(AnswerDispatcherLifetime, WithoutADeferralTheEditorOpensFromTheEventLoop)
+{
+    ModuleStore store;
+    RecordingLinkView view;
+    AnswerDispatcher d(store, view);
+    store.ModuleTypeCode = ModuleType::Master;
+    store.PendingCommand = "T83000";
+    d.beginTransfer();
+    for (int i = 0; i < 1000; ++i) d.handleAnswerLine(dataLine(i, 42));
+    d.handleAnswerLine("STOP");
+    EXPECT_TRUE(view.lightEditors.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.lightEditors.size(), 1u);
 }
 
 }  // namespace
