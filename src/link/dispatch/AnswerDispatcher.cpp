@@ -230,7 +230,8 @@ void AnswerDispatcher::endedWithoutClosingLine()
 
 void AnswerDispatcher::transferFailed()
 {
-    if (!begun_) return;
+    // A transfer may fail before its identification began it here.
+    ensureTransfer();
     if (!isBlockRead(transfer_.meaning)) return;
     if (transfer_.flagSettled && transfer_.arrival.whole()) return;
     transfer_.flagSettled = true;

@@ -492,3 +492,21 @@ TEST(AnswerDispatcherLifetime, WithoutADeferralTheEditorOpensFromTheEventLoop)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnswerDispatcherFailure, BlockReadFailingBeforeItsIdentificationClearsItsFlag)
+{
+    Dispatch d;
+    d.store.loaded.MoodsLoaded = 1;
+    d.store.loaded.TimeProgramsLoaded = 1;
+    readMasterBlock(d, "T81000", [](int i) { return i < 100 ? 0 : 42; });
+    d.line("STOP");
+    // The next read never reaches the module: only PendingCommand has changed.
+    d.store.PendingCommand = "T82000";
+    d.dispatcher.transferFailed();
+    EXPECT_EQ(d.store.loaded.TimeProgramsLoaded, 0);
+    EXPECT_EQ(d.store.loaded.MoodsLoaded, 1);
+}
+
+}  // namespace
