@@ -445,3 +445,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoadPathOtherKinds,
                                            KindPanel{7, "Frame5", "Combo3", "Label6", "KM2524"},
                                            KindPanel{8, "Frame5", "Combo3", "Label6", "KM2504"},
                                            KindPanel{9, "Frame2", "", "Label5", "KM2514"}));
+
+TEST_F(LoadPath, BlockThatDidNotArriveIsNotLoaded)
+{
+    configure(9);
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_EQ(store.ModuleTypeCode, 9);
+
+    // The moods block breaks off half-way.
+    Sim::Config c;
+    c.typeCode = 9;
+    c.misbehaviour = Sim::Misbehaviour::CutLineThenSilent;
+    c.cutAfterLines = 20;
+    std::vector<int> moods(1000, 42);
+    c.linesByCommand["T81000"] = Sim::dataLines(moods);
+    sim.setConfig(c);
+    store.loaded.MoodsLoaded = 1;  // the block button's read counts it loaded when it starts
+    ASSERT_TRUE(link->startTransfer("T81000"));
+    ASSERT_TRUE(waitUntil([this] { return !link->busy() && !messages.texts.isEmpty(); }, 8000));
+    EXPECT_EQ(store.loaded.MoodsLoaded, 0);
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_TRUE(form->panels->Command9->isEnabled());  // the master's buttons come back
+    EXPECT_TRUE(form->panels->Command20->isEnabled());
+}
