@@ -279,3 +279,13 @@ TEST(ButtonFunctionEncoder, TemperatureModeIsTheFirstOptionSet)
     p.temperatureOptions = {false, false, true, true};
     EXPECT_EQ(temperatureModeOf(p), TemperatureMode::AllRoomsTemperature);
 }
+
+TEST(ButtonFunctionEncoder, FirstMoodWithoutNumberStillLetsTheSecondThrough)
+{
+    Table t = filledTable(164, Cell(7));
+    const auto out = ApplyButtonFunction(t, 0, letter("S"), mood("3"), false);
+    EXPECT_FALSE(out.firstWritten);
+    EXPECT_TRUE(out.secondWritten);
+    expectCells(t, 0, {7, 7, 7}, "1st");
+    expectCells(t, 60, {83, 2, "02"}, "2nd");
+}

@@ -152,10 +152,15 @@ TEST_F(ButtonPickers, ChoosingAButtonUnticksTheBoxAndApplyThenStoresNothing)
     chooseButton(2);
     EXPECT_FALSE(find<QCheckBox>(root(), "Check1")->isChecked());
     EXPECT_TRUE(enabled(root(), "Command13"));  // unticking ran the box's handler
+    calls.clear();
     apply();
     expectSlot(3, {66, 66, 66});
     expectSlot(63, {66, 66, 66});
     EXPECT_EQ(store.changed.ModuleImageChanged, 1);
+    // Nothing written, yet every step of Apply around the writing ran.
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearDescription", "markImageChanged", "resetClearBoxes",
+                                               "showFunctionTable"}));
+    EXPECT_FALSE(enabled(root(), "Command13"));
 
     // Without the box, a new choice leaves Apply disabled.
     chooseButton(4);
