@@ -258,6 +258,7 @@ void ActionPicker::addFrameWidget(QWidget* w)
 
 void ActionPicker::pickTargetLetter()
 {
+    if (refuseLetterPick && refuseLetterPick()) return;
     const int l = lang();
     if (!options_.secondFunction) action_->setText(QString());
     type_->setText(PickerLists::prompt(l, options_.blankInPrompt));
@@ -280,6 +281,9 @@ void ActionPicker::pickTargetLetter()
                 found.kind = *own;
             }
         }
+        break;
+    case KindLookup::OwnAddressIsNoTarget:
+        if (!letterText.isEmpty() && letterText == ownAddressText()) found.what = TargetKindLookup::Found::What::Display;
         break;
     }
 

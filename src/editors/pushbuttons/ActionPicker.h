@@ -43,6 +43,10 @@ public:
     // (time and day, direction and level) show or hide theirs here.
     std::function<void()> afterTypePick;
     std::function<void()> afterPickersHidden;
+    // Asked first on every letter pick; true ends the pick there (a window
+    // that refuses a letter, such as its own module's address, does its own
+    // refusal in it).
+    std::function<bool()> refuseLetterPick;
 
     const ActionPickerOptions& options() const { return options_; }
 

@@ -11,6 +11,7 @@ enum class KindLookup {
     None,                      // always left to the user
     InstallationList,          // the master's list of installed modules (editors of the master)
     InstallationListOrOwnAddress,  // the list when the edited module is the master, else its own address
+    OwnAddressIsNoTarget,      // the edited module's own letter gets no kind ("---"); others left to the user
 };
 
 // The object names of one set of picker controls. The defaults are the push

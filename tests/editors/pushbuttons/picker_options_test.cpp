@@ -127,3 +127,48 @@ TEST(PickerOptions, MoodEditorLetterListHasNoMood)
     EXPECT_EQ(letters.last(), "Z");
     EXPECT_FALSE(letters.contains("S"));
 }
+
+TEST(PickerOptions, OwnAddressOfTheAlarmEditorGetsNoKind)
+{
+    ModuleStore store;
+    store.ModuleTypeCode = 5;
+    ActionPickerOptions o;
+    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::Temperature, TargetKind::DcRelay,
+               TargetKind::Audio, TargetKind::Lumora};
+    o.lumoraAsModule = true;
+    o.lookup = KindLookup::OwnAddressIsNoTarget;
+    o.hasApply = false;
+    ActionPicker p(store, o);
+    p.ownAddress = [](int) { return QStringLiteral("D"); };
+    p.fillLetterAndTypeLists();
+    pick(&p, "Combo4", "D");
+    EXPECT_EQ(text(&p, "Combo5"), "---");
+    EXPECT_FALSE(enabled(&p, "Combo5"));
+    pick(&p, "Combo4", "E");
+    EXPECT_EQ(text(&p, "Combo5"), "Module type?");
+    EXPECT_TRUE(enabled(&p, "Combo5"));
+    pick(&p, "Combo5", "Lumora module");
+    EXPECT_EQ(position(&p, "Combo5"), 5);
+    EXPECT_EQ(items(combo(&p, "Combo6")), PickerLists::numbers(1, 8));
+}
+
+TEST(PickerOptions, AWindowCanRefuseALetterBeforeAnythingChanges)
+{
+    ModuleStore store;
+    store.ModuleTypeCode = 8;
+    ActionPickerOptions o;
+    o.lookup = KindLookup::None;
+    ActionPicker p(store, o);
+    int refusals = 0;
+    p.refuseLetterPick = [&] {
+        if (p.letterList().text() != "B") return false;
+        ++refusals;
+        return true;
+    };
+    p.fillLetterAndTypeLists();
+    pick(&p, "Combo4", "B");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(enabled(&p, "Combo5"));
+    pick(&p, "Combo4", "C");
+    EXPECT_TRUE(enabled(&p, "Combo5"));
+}
