@@ -17,8 +17,10 @@
 
 namespace {
 constexpr int ConnectRequestLength = 22;
-// A module that got some "D"s but not 22 answers anyway after this long.
+// A module that got some "D"s but not 22 answers anyway this long after the last.
 constexpr int LastDGraceMs = 50;
+// Characters a paced module may hand over at once after a late wake-up.
+constexpr int FifoDepth = 8;
 
 QByteArray threeDigits(int v)
 {
@@ -356,7 +358,10 @@ void ModuleSimulator::onInput(const QByteArray& bytes, Clock::time_point now)
             break;
         case Phase::ReceivingD:
             if (c != 'D') break;
-            if (++dCount_ == ConnectRequestLength) schedule(answerAt, [this] { answerConnectRequest(); });
+            if (++dCount_ == ConnectRequestLength)
+                schedule(answerAt, [this] { answerConnectRequest(); });
+            else  // the grace counts from the last "D"
+                schedule(answerAt + std::chrono::milliseconds(LastDGraceMs), [this] { answerConnectRequest(); });
             break;
         case Phase::WaitingForCommand:
             if (c == '\r') {
@@ -446,6 +451,15 @@ void ModuleSimulator::onCommand(const QByteArray& command)
 
 void ModuleSimulator::writeDue(Clock::time_point now)
 {
+    if (out_.empty()) {
+        outIdle_ = true;
+        return;
+    }
+    if (outIdle_) {
+        // The first character after a quiet spell goes out now, not earlier.
+        nextOutAt_ = std::max(nextOutAt_, now);
+        outIdle_ = false;
+    }
     while (!out_.empty() && masterFd_ >= 0) {
         OutItem& item = out_.front();
         if (!item.bytes.isEmpty()) {
@@ -462,10 +476,14 @@ void ModuleSimulator::writeDue(Clock::time_point now)
                 return;
             }
             item.bytes.remove(0, n);
-            lastActivity_ = now;
+            // The module's own "M"s are no activity of a transfer.
+            if (phase_ != Phase::WaitingForD) lastActivity_ = now;
             if (config_.realPacing) {
-                // Keep to the character clock; after a quiet spell start from now.
-                nextOutAt_ = std::max(nextOutAt_, now - characterTime()) + characterTime();
+                // Keep to the character clock. A late wake-up may catch up a
+                // few characters at once, as a serial port's receive FIFO
+                // hands them over in bunches; after a quiet spell the clock
+                // starts from now.
+                nextOutAt_ = std::max(nextOutAt_, now - characterTime() * FifoDepth) + characterTime();
                 now = Clock::now();
             }
             if (!item.bytes.isEmpty()) continue;
@@ -506,14 +524,16 @@ void ModuleSimulator::run()
 
         now = Clock::now();
         const auto wakeAt = nextWakeAt(now);
-        const int timeoutMs = static_cast<int>(
-            std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count());
+        // Nanosecond waits: a character every 1.0417 ms needs finer steps
+        // than poll()'s milliseconds.
+        const auto waitNs = std::chrono::duration_cast<std::chrono::nanoseconds>(wakeAt - now).count();
+        const timespec timeout{static_cast<time_t>(waitNs / 1000000000), static_cast<long>(waitNs % 1000000000)};
         const int fd = masterFd_;
         const bool wantWrite = !out_.empty() && !config_.realPacing;
         lock.unlock();
 
         pollfd fds[2] = {{wakePipe_[0], POLLIN, 0}, {fd, static_cast<short>(POLLIN | (wantWrite ? POLLOUT : 0)), 0}};
-        const int ready = ::poll(fds, fd >= 0 ? 2 : 1, timeoutMs);
+        const int ready = ::ppoll(fds, fd >= 0 ? 2 : 1, &timeout, nullptr);
 
         lock.lock();
         if (ready <= 0) continue;

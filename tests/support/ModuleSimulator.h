@@ -157,6 +157,7 @@ private:
     Clock::time_point inputDoneAt_{};   // when the bytes read so far have crossed the wire
     Clock::time_point nextOutAt_{};
     std::deque<OutItem> out_;
+    bool outIdle_ = true;  // nothing was waiting to go out at the last look
     Clock::time_point actionAt_{};
     std::function<void()> action_;
 

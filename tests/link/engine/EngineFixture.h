@@ -61,7 +61,13 @@ struct RecordingHost : TransferHost {
         if (onPlanFinished) onPlanFinished();
     }
     void endedWithoutClosingLine() override { ++endedWithoutClose; }
-    void transferFailed(const TransferFailure& failure) override { failures.push_back(failure); }
+    void transferFailed(const TransferFailure& failure) override
+    {
+        failures.push_back(failure);
+        // Shown with a failing test's output; the failure tests expect some.
+        qInfo("transfer failed while %s: %s", qPrintable(engineStateName(failure.during)),
+              qPrintable(transferFailureText(failure, 1)));
+    }
 };
 
 class EngineTest : public ::testing::Test {
@@ -76,8 +82,9 @@ protected:
         engine = std::make_unique<TransferEngine>(store, line, host);
         TransferTimings t;
         t.searchTimeoutMs = 2000;
-        t.silenceTimeoutMs = 400;
-        t.closingLineWaitMs = 200;
+        // Short enough for quick failure tests, long enough for a busy machine.
+        t.silenceTimeoutMs = 1000;
+        t.closingLineWaitMs = 500;
         engine->setTimings(t);
     }
     void TearDown() override

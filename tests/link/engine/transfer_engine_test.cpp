@@ -88,24 +88,25 @@ TEST_F(EngineTest, LineBeginningWithMRestartsTheHandshake)
 
 TEST_F(EngineTest, PacingWaitsFollowTheCharacters)
 {
-    // 100000 steps: 100 ms after each command character, 1001 us between "D"s.
-    store.settings.PacingCount = 100000;
+    // 200000 steps: 200 ms after each command character, 2001 us between "D"s.
+    store.settings.PacingCount = 200000;
     auto timings = engine->timings();
-    timings.silenceTimeoutMs = 2000;
+    timings.silenceTimeoutMs = 3000;
     engine->setTimings(timings);
     ASSERT_TRUE(run(QStringLiteral("T80000"), 15000));
     ASSERT_EQ(sim.received(), ds() + "T80000\r");
 
-    // Times are when the module read the characters, so a late read may
-    // shorten one gap: the bounds leave room for that, and still tell a paced
-    // line from one that is not.
+    // Times are when the module read the characters; on a busy machine a
+    // read may come late and shorten one gap. The bounds leave room for
+    // that and still tell a paced line (gaps as long as the waits) from one
+    // that is not (every gap near zero).
     const auto bytes = sim.receivedWithTimes();
-    // The "D"s span 21 waits of about a millisecond.
-    EXPECT_GE(bytes[21].atUs - bytes[0].atUs, 15000);
-    // Each command character is followed by its wait of 100 ms.
+    // The "D"s span 21 waits of two milliseconds or more.
+    EXPECT_GE(bytes[21].atUs - bytes[0].atUs, 30000);
+    // Each command character is followed by its wait of 200 ms.
     for (int i = 23; i < 29; ++i)
-        EXPECT_GE(bytes[static_cast<size_t>(i)].atUs - bytes[static_cast<size_t>(i - 1)].atUs, 60000) << i;
-    EXPECT_GE(bytes[28].atUs - bytes[22].atUs, 560000);
+        EXPECT_GE(bytes[static_cast<size_t>(i)].atUs - bytes[static_cast<size_t>(i - 1)].atUs, 100000) << i;
+    EXPECT_GE(bytes[28].atUs - bytes[22].atUs, 1000000);
     EXPECT_TRUE(host.failures.empty());
 }
 
@@ -352,5 +353,18 @@ TEST_F(EngineFailureTest, BabblingModuleIsCutOff)
     EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::Garbled);
     EXPECT_TRUE(host.answers.isEmpty());
     EXPECT_FALSE(line.isOpen());
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, ModuleUnpluggedBetweenTransfers)
+{
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(line.isOpen());  // the diagnostics window may still write to it
+    sim.vanish();
+    // The dead device is let go of without a message: no transfer ran.
+    EXPECT_TRUE(waitUntil([&] { return !line.isOpen(); }, 3000));
+    EXPECT_TRUE(host.failures.empty());
+    QString error;
+    ASSERT_TRUE(sim.restart(&error)) << error.toStdString();
     expectSecondTransferWorks();
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Full relay-module load from the simulated module at 9600 baud: wall time,
+# floor and CPU time. Builds the program's library and the test support
+# without sanitizers in build/bench, then the small benchmark program.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build/bench"
+log="$build/load-build.log"
+mkdir -p "$build"
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+step() {
+  if ! "$@" >>"$log" 2>&1; then
+    echo "bench/load: build failed, see $log" >&2
+    tail -n 30 "$log" >&2
+    exit 2
+  fi
+}
+: >"$log"
+step cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQ_TESTS=ON -DTQ_SANITIZE=OFF "${launcher[@]}"
+step cmake --build "$build" --target tqcore tqtestsupport -j "${JOBS:-4}"
+step cmake -S "$root/bench/load" -B "$build/load" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTQ_ROOT="$root" -DTQ_BUILD="$build" "${launcher[@]}"
+step cmake --build "$build/load" -j "${JOBS:-4}"
+QT_QPA_PLATFORM=offscreen "$build/load/bench_load" "${LOAD_RUNS:-3}"
