@@ -308,3 +308,29 @@ TEST_F(FileWindows, PreferencesBrowseShowsTheChosenFolder)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(store.settings.DefaultDirectory, QDir(data).filePath("sub"));
 }
+
+TEST_F(FileWindows, ChoosingADriveOpensItsRoot)
+{
+    Form2 form(*actions);
+    auto* file1 = child<ModuleFileList>(form, "File1");
+    file1->setPattern("*.txt");
+    emit child<DriveList>(form, "Drive1")->driveChosen("/");
+    EXPECT_EQ(child<FolderList>(form, "Dir1")->folder(), "/");
+    EXPECT_EQ(child<QLabel>(form, "Label2")->text(), "/");
+    EXPECT_EQ(file1->pattern(), "*.TQ1");
+}
+
+TEST_F(FileWindows, ClosingTheWindowsChangesNothing)
+{
+    store.ModuleTypeCode = ModuleType::Relay;
+    const std::string before = storeSnapshot(store);
+    const QStringList filesBefore = QDir(data).entryList(QDir::Files);
+    EXPECT_EQ(onNextModal([&] { actions->saveModuleAs(); },
+                          [](QWidget* w) { w->findChild<QLineEdit*>("Text1")->setText("never"); }),
+              "Form3");
+    EXPECT_EQ(onNextModal([&] { actions->showOpenDialog(); }), "Form2");
+    EXPECT_EQ(storeSnapshot(store), before);
+    EXPECT_EQ(QDir(data).entryList(QDir::Files), filesBefore);
+    EXPECT_EQ(window.title, "QUILMO TQ-TOOL");
+    EXPECT_FALSE(window.saveEnabled || window.saveAsEnabled || window.sendEnabled);
+}
