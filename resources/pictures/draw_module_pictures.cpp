@@ -1,5 +1,6 @@
 // Draws the module pictures of the kind list (one bitmap per kind) into the
-// folder given as argument. Run by the `pictures` build target; the results
+// folder given as first argument, and the window icon into the file given
+// as second argument. Run by the `pictures` build target; the results
 // are committed beside this file and copied next to the program.
 //
 // Each picture is a plain front view of a DIN-rail module: housing, terminal
@@ -305,6 +306,28 @@ int main(int argc, char** argv)
         // An indexed image keeps the bitmap files small.
         const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
         if (!indexed.save(out.filePath(QString::fromLatin1(picture.file)), "BMP")) return 1;
+    }
+    if (argc > 2) {
+        // The window icon: the module front, small.
+        QImage icon(64, 64, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(60, 60, 70), 2));
+        p.setBrush(QColor(236, 236, 232));
+        p.drawRoundedRect(QRectF(12, 3, 40, 58), 5, 5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(blue);
+        p.drawRoundedRect(QRectF(16, 10, 32, 9), 2, 2);
+        p.setBrush(QColor(40, 200, 60));
+        p.drawEllipse(QPointF(24, 50), 4, 4);
+        p.setBrush(QColor(240, 170, 30));
+        p.drawEllipse(QPointF(38, 50), 4, 4);
+        p.setPen(QPen(blue, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(22, 28), QPointF(42, 28));
+        p.drawLine(QPointF(22, 36), QPointF(36, 36));
+        p.end();
+        if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) return 1;
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -47,6 +48,7 @@ Form1::Form1(ModuleStore& store, ProcessStarter& process, QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle("Form1");
+    setWindowIcon(QIcon(QStringLiteral(":/tqtool.png")));
     buildMenus();
     buildWindow();
 

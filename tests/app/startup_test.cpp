@@ -41,6 +41,7 @@ TEST_F(StartUp, DutchWindowHasItsCaptionsMenusAndTicks)
     writeSettings(1, 1);
     Form1& f = start();
     EXPECT_EQ(f.windowTitle(), "QUILMO TQ-TOOL");
+    EXPECT_FALSE(f.windowIcon().isNull());
     EXPECT_EQ(f.Frame1->title(), "Actie:");
     EXPECT_EQ(f.Command1->text(), "Verbinden");
     EXPECT_EQ(f.Command2->text(), "Versturen");
