@@ -230,8 +230,12 @@ void ModuleSimulator::setConfig(const Config& config)
     {
         std::lock_guard lock(mutex_);
         config_ = config;
-        mLineSent_ = false;
-        if (phase_ == Phase::Silent) toWaitingForD(Clock::now());
+        mLinesSent_ = 0;
+        if (phase_ != Phase::Gone) {
+            out_.clear();
+            action_ = nullptr;
+            toWaitingForD(Clock::now());
+        }
     }
     wake();
 }
@@ -390,8 +394,8 @@ void ModuleSimulator::answerConnectRequest()
         phase_ = Phase::Silent;
         return;
     }
-    if (config_.misbehaviour == Misbehaviour::MLineBeforeIdentification && !mLineSent_) {
-        mLineSent_ = true;
+    if (config_.misbehaviour == Misbehaviour::MLineBeforeIdentification && mLinesSent_ < config_.mLineTimes) {
+        ++mLinesSent_;
         phase_ = Phase::Streaming;
         queueLine(config_.mLine, [this] {
             // Look for the "D"s again, with "M" a moment later.

@@ -33,7 +33,7 @@ public:
         SilentAfterHandshake,    // takes the "D"s, then never answers
         CutLineThenSilent,       // sends cutAfterLines whole lines, half the next, then nothing
         VanishMidLoad,           // sends cutAfterLines whole lines, then closes its side
-        MLineBeforeIdentification,  // answers the first "D"s with a line beginning "M"
+        MLineBeforeIdentification,  // answers the first mLineTimes connect requests with mLine
     };
 
     struct Config {
@@ -45,6 +45,7 @@ public:
         QByteArray sendAck = "M70000";         // answer to a "T7...." command
         QByteArray garbageBeforeM;             // written before every "M"
         QByteArray mLine = "M0000";            // the line of MLineBeforeIdentification
+        int mLineTimes = 1;                    // how many handshakes it spoils
         Misbehaviour misbehaviour = Misbehaviour::None;
         int cutAfterLines = 10;
         bool realPacing = false;               // 9600 baud: one character per 1.0417 ms, both ways
@@ -81,8 +82,8 @@ public:
     // Writes "com<n>.qcf" naming devicePath() into the folder.
     bool installAsComPort(int comPort, const QString& installFolder) const;
 
-    // Replaces the behaviour; takes effect for the next thing the module does
-    // (a new handshake starts from "M").
+    // Replaces the behaviour and starts over: the module drops what it was
+    // doing and waits for the "D"s, sending "M".
     void setConfig(const Config& config);
     Config config() const;
 
@@ -151,7 +152,7 @@ private:
     Phase phase_ = Phase::WaitingForD;
     int dCount_ = 0;
     QByteArray commandBuffer_;
-    bool mLineSent_ = false;
+    int mLinesSent_ = 0;
     Clock::time_point nextReadyAt_{};
     Clock::time_point lastActivity_{};
     Clock::time_point inputDoneAt_{};   // when the bytes read so far have crossed the wire

@@ -24,7 +24,7 @@ constexpr qsizetype MaxLineLength = 4096;
 TransferEngine::TransferEngine(ModuleStore& store, SerialLine& line, TransferHost& host, QObject* parent)
     : QObject(parent), store_(store), line_(line), host_(host)
 {
-    for (QTimer* timer : {&stepTimer_, &searchTimer_, &silenceTimer_, &pacingTimer_}) {
+    for (QTimer* timer : {&stepTimer_, &searchTimer_, &silenceTimer_, &pacingTimer_, &progressTimer_}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
@@ -32,6 +32,10 @@ TransferEngine::TransferEngine(ModuleStore& store, SerialLine& line, TransferHos
     connect(&searchTimer_, &QTimer::timeout, this, &TransferEngine::onSearchTimeout);
     connect(&silenceTimer_, &QTimer::timeout, this, &TransferEngine::onSilence);
     connect(&pacingTimer_, &QTimer::timeout, this, &TransferEngine::continueWriting);
+    progressTimer_.setSingleShot(false);
+    progressTimer_.setTimerType(Qt::CoarseTimer);
+    progressTimer_.setInterval(TransferTiming::SearchProgressMs);
+    connect(&progressTimer_, &QTimer::timeout, this, &TransferEngine::onSearchProgress);
     // Queued: the line may announce characters from inside a write.
     connect(&line_, &SerialLine::readyRead, this, &TransferEngine::onReadyRead, Qt::QueuedConnection);
     connect(&line_, &SerialLine::failed, this, &TransferEngine::onLineFailed, Qt::QueuedConnection);
@@ -82,9 +86,27 @@ bool TransferEngine::start(const QString& commandCode, bool chained)
         fail(TransferFailure::Kind::PortWontOpen, line_.lastError());
         return false;
     }
+    searchClock_.start();
     beginSearch();
-    searchTimer_.start(std::max(0, timings_.searchTimeoutMs));
+    restartSearchTimer();
     return true;
+}
+
+void TransferEngine::restartSearchTimer()
+{
+    // One search time for the whole session: a module that keeps starting
+    // over with lines beginning "M" is not looked for beyond it.
+    const qint64 left = timings_.searchTimeoutMs - searchClock_.elapsed();
+    searchTimer_.start(static_cast<int>(std::max<qint64>(0, left)));
+    progressTimer_.start();
+}
+
+void TransferEngine::onSearchProgress()
+{
+    if (state_ != EngineState::Searching || inHostCall_) return;
+    QScopedValueRollback<bool> guard(inHostCall_, true);
+    host_.searchProgress(static_cast<int>(std::min<qint64>(searchClock_.elapsed(), timings_.searchTimeoutMs)),
+                         timings_.searchTimeoutMs);
 }
 
 void TransferEngine::cancel()
@@ -106,6 +128,7 @@ void TransferEngine::stopTimers()
     searchTimer_.stop();
     silenceTimer_.stop();
     pacingTimer_.stop();
+    progressTimer_.stop();
     nextStep_ = Step::None;
 }
 
@@ -143,6 +166,7 @@ void TransferEngine::writeConnectRequest()
 {
     reading_ = false;
     searchTimer_.stop();
+    progressTimer_.stop();
     const long long between = Pacing::connectRequestSteps(store_.settings.PacingCount);
     std::deque<Chunk> chunks;
     for (int i = 0; i < ConnectRequestLength; ++i)
@@ -200,7 +224,7 @@ void TransferEngine::readIdentification()
             lineBuffer_.clear();
             store_.ReceiveLine.clear();
             beginSearch();
-            searchTimer_.start(std::max(0, timings_.searchTimeoutMs));
+            restartSearchTimer();
         }
         return;
     }

@@ -79,6 +79,8 @@ private:
     void onStepTimer();
     void onSilence();
     void onSearchTimeout();
+    void onSearchProgress();
+    void restartSearchTimer();
 
     void beginSearch();
     void lookForReadySignal();
@@ -117,6 +119,8 @@ private:
     QTimer searchTimer_;   // the search time-out
     QTimer silenceTimer_;  // silence mid-transfer, or the wait for a closing line
     QTimer pacingTimer_;   // a pacing wait too long to sleep through
+    QTimer progressTimer_; // tells the host how the search goes
+    QElapsedTimer searchClock_;  // since the start of the session: one search time in all
 
     bool reading_ = false;          // the reader is on
     bool waitingForClose_ = false;  // after LastData: only a closing line may come

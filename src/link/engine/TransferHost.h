@@ -34,6 +34,14 @@ public:
         (void)chained;
     }
 
+    // While the engine looks for the module: how long it has looked and how
+    // long it will (a few times a second), for a bar or a count-down.
+    virtual void searchProgress(int elapsedMs, int timeoutMs)
+    {
+        (void)elapsedMs;
+        (void)timeoutMs;
+    }
+
     // The identification line, without its CR (also in ReceiveLine, which
     // the engine empties after this returns). true accepts it: the host has
     // set ModuleTypeCode and shown the panel, and the engine writes the

@@ -11,6 +11,7 @@ inline constexpr int DispatchTickMs = 30;        // from the send acknowledgemen
 inline constexpr int SearchTimeoutMs = 60000;    // how long to look for the module's "M"
 inline constexpr int SilenceTimeoutMs = 4000;    // silence in the middle of a transfer that ends it
 inline constexpr int ClosingLineWaitMs = 1500;   // wait for "STOP" after a block's last line
+inline constexpr int SearchProgressMs = 250;     // how often the host hears how the search goes
 }  // namespace TransferTiming
 
 struct TransferTimings {

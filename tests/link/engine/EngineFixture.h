@@ -31,11 +31,13 @@ struct RecordingHost : TransferHost {
     std::vector<int> recordsSent;
     int plansFinished = 0;
     int endedWithoutClose = 0;
+    std::vector<int> searchElapsed;
 
     void sessionStarted(const QString& code, bool chained) override
     {
         sessions << (chained ? QStringLiteral("chained ") : QString()) + code;
     }
+    void searchProgress(int elapsedMs, int) override { searchElapsed.push_back(elapsedMs); }
     bool identificationLine(const QString& line) override
     {
         identifications << line;

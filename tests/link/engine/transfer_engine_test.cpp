@@ -3,6 +3,7 @@
 #include "link/engine/LoadPreparation.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -222,11 +223,15 @@ TEST_F(EngineFailureTest, NoModuleFoundWithinTheSearchTime)
     config.misbehaviour = ModuleSimulator::Misbehaviour::Silent;
     sim.setConfig(config);
     auto timings = engine->timings();
-    timings.searchTimeoutMs = 300;
+    timings.searchTimeoutMs = 700;
     engine->setTimings(timings);
     ASSERT_TRUE(run());
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::NoModuleFound);
+    // The host heard how the search went, a few times a second.
+    ASSERT_GE(host.searchElapsed.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(host.searchElapsed.begin(), host.searchElapsed.end()));
+    EXPECT_LE(host.searchElapsed.back(), 700);
     EXPECT_EQ(host.failures[0].during, EngineState::Searching);
     EXPECT_FALSE(line.isOpen());
     EXPECT_TRUE(sim.received().isEmpty());
@@ -366,5 +371,27 @@ TEST_F(EngineFailureTest, ModuleUnpluggedBetweenTransfers)
     EXPECT_TRUE(host.failures.empty());
     QString error;
     ASSERT_TRUE(sim.restart(&error)) << error.toStdString();
+    expectSecondTransferWorks();
+}
+
+TEST_F(EngineFailureTest, ModuleThatKeepsStartingOverIsNotLookedForBeyondTheSearchTime)
+{
+    // Every connect request is answered by a line beginning "M".
+    ModuleSimulator::Config config;
+    config.misbehaviour = ModuleSimulator::Misbehaviour::MLineBeforeIdentification;
+    config.mLine = "M";
+    config.mLineTimes = 1000000;
+    sim.setConfig(config);
+    auto timings = engine->timings();
+    timings.searchTimeoutMs = 800;
+    engine->setTimings(timings);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(run());
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::NoModuleFound);
+    EXPECT_TRUE(host.identifications.isEmpty());
+    EXPECT_GE(sim.received().count('D'), 44);  // it did start over, more than once
     expectSecondTransferWorks();
 }
