@@ -247,3 +247,21 @@ TEST_F(Menus, EnableMenusTakesAndGivesMenusAndKindList)
     for (QMenu* menu : {f.bestand, f.taal, f.settings, f.Info}) EXPECT_TRUE(menu->menuAction()->isEnabled());
     EXPECT_TRUE(f.Combo1->isEnabled());
 }
+
+TEST_F(Menus, ShortcutsAreDeadWhileTheMenusAreTaken)
+{
+    writeSettings(1);
+    Form1& f = start();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    store.ModuleTypeCode = 9;
+    f.enableMenus(false);
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(store.ModuleTypeCode, 9);
+    EXPECT_EQ(process.endRequests, 0);
+    f.enableMenus(true);
+    QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(store.ModuleTypeCode, 99);
+}
