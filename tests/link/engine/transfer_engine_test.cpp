@@ -395,3 +395,18 @@ TEST_F(EngineFailureTest, ModuleThatKeepsStartingOverIsNotLookedForBeyondTheSear
     EXPECT_GE(sim.received().count('D'), 44);  // it did start over, more than once
     expectSecondTransferWorks();
 }
+
+TEST_F(EngineFailureTest, PortHeldByAnotherProgramSaysSo)
+{
+    QtSerialLine other;
+    other.setDeviceOverride(sim.devicePath());
+    ASSERT_TRUE(other.open());
+    EXPECT_FALSE(engine->startSession("T80000"));
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::PortWontOpen);
+    EXPECT_EQ(host.failures[0].serial.kind, SerialError::Kind::InUse);
+    EXPECT_TRUE(transferFailureText(host.failures[0], 1).contains("in gebruik"));
+    EXPECT_TRUE(transferFailureText(host.failures[0], 2).contains(QString::fromUtf8("utilisé")));
+    other.close();
+    expectSecondTransferWorks();
+}
