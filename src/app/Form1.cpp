@@ -280,8 +280,8 @@ void Form1::loadMainWindow()
     // Each settings file is read on its own, with a default where it is
     // missing or unreadable, so the window is always set up whole.
     store_.settings = readProgramSettings(install_);
-    const QString web = readWebAddress(install_);
-    Web->setText(web);
+    webAddress_ = readWebAddress(install_);
+    Web->setText(QString(webAddress_).replace(u'&', QStringLiteral("&&")));  // no access key
 
     writeCaptions();
     for (int n = 1; n <= 8; ++n) portItem(n)->setChecked(store_.settings.ComPort == n);
@@ -448,7 +448,7 @@ void Form1::openWebSite()
 {
     const int lang = language();
     if (lang != 1 && lang != 2) return;
-    const QUrl url = QUrl::fromUserInput(Web->text());
+    const QUrl url = QUrl::fromUserInput(webAddress_);
     if (!url.isValid() || !process_.openUrl(url)) {
         showMessage(this, say(lang, "De webbrowser kon niet gestart worden.", "Le navigateur web n'a pas pu être démarré."));
     }

@@ -93,6 +93,7 @@ public:
     int language() const;
     const InstallFolder& installFolder() const { return install_; }
     QAction* portItem(int n) const;   // p1..p8, nullptr outside 1..8
+    const QString& webAddress() const { return webAddress_; }  // what `Web` opens
 
     static QString mainTitle() { return QStringLiteral("QUILMO TQ-TOOL"); }
 
@@ -140,4 +141,5 @@ private:
     ProcessStarter& process_;
     InstallFolder install_;
     QVBoxLayout* kindArea_ = nullptr;
+    QString webAddress_;
 };

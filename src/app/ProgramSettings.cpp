@@ -3,6 +3,7 @@
 #include "platform/InstallFolder.h"
 #include "platform/SettingsFile.h"
 
+#include <QUrl>
 #include <limits>
 
 Settings readProgramSettings(const InstallFolder& folder)
@@ -28,7 +29,14 @@ Settings readProgramSettings(const InstallFolder& folder)
 
 QString readWebAddress(const InstallFolder& folder)
 {
+    // Only a web address is opened: anything else in the file (a local
+    // path, another scheme) gives the maker's site.
     const SettingsField web = readSettingsFile(folder.filePath(SettingsFiles::Web));
-    if (web.kind == SettingsField::Kind::Text && !web.text.trimmed().isEmpty()) return web.text.trimmed();
+    const QString address = web.text.trimmed();
+    const QUrl url = QUrl::fromUserInput(address);
+    if (web.kind == SettingsField::Kind::Text && url.isValid() && !url.host().isEmpty() &&
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))) {
+        return address;
+    }
     return QString::fromLatin1(DefaultWebAddress);
 }

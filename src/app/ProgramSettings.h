@@ -25,5 +25,6 @@ inline constexpr const char* DefaultWebAddress = "https://www.quilmo.be";
 
 Settings readProgramSettings(const InstallFolder& folder);
 
-// The web site's address from "web.qcf", or DefaultWebAddress.
+// The web site's address from "web.qcf" (an http or https address), or
+// DefaultWebAddress.
 QString readWebAddress(const InstallFolder& folder);

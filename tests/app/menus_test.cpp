@@ -224,6 +224,25 @@ TEST_F(Menus, WebOpensTheAddressOfWebFileOrTheDefault)
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
+TEST_F(Menus, WebFileThatHoldsNoWebAddressGivesTheDefault)
+{
+    writeSettings(1);
+    for (const QByteArray& content : {QByteArray("file:///bin/sh\r\n"), QByteArray("/etc/passwd\r\n"),
+                                      QByteArray("javascript:alert(1)\r\n"), QByteArray("42\r\n"),
+                                      QByteArray("\r\n")}) {
+        writeFile("web.qcf", content);
+        Form1& f = start();
+        EXPECT_EQ(f.webAddress(), "https://www.quilmo.be") << content.constData();
+    }
+    writeFile("web.qcf", "https://example.org/a?x=1&y=2\r\n");
+    Form1& f = start();
+    EXPECT_EQ(f.webAddress(), "https://example.org/a?x=1&y=2");
+    EXPECT_EQ(f.Web->text(), "https://example.org/a?x=1&&y=2");  // shown as is, no access key
+    f.Web->trigger();
+    ASSERT_EQ(process.urls.size(), 1u);
+    EXPECT_EQ(process.urls[0], QUrl("https://example.org/a?x=1&y=2"));
+}
+
 TEST_F(Menus, BrowserThatWillNotOpenIsReported)
 {
     writeSettings(2);
