@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Full relay-module load from the simulated module at 9600 baud: wall time,
 # floor and CPU time. Builds the program's library and the test support
-# without sanitizers in build/bench, then the small benchmark program.
+# without sanitizers in build/bench-load (or $TQ_BENCH_BUILD), then the small benchmark program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/bench"
+build="${TQ_BENCH_BUILD:-$root/build/bench-load}"
 log="$build/load-build.log"
 mkdir -p "$build"
 launcher=()
