@@ -45,6 +45,8 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     snapshot_ = std::make_unique<ImageSnapshot>();
     engine_ = std::make_unique<TransferEngine>(store_, *line_, *this);
 
+    // The main window has read the language by now.
+    panels_.retranslate(store_.settings.LanguageCode);
     // The master's configuration frame lives in the right-hand column.
     form_.placeInKindArea(panels_.Frame11);
     panels_.enableSendButton = [this] { form_.Command2->setEnabled(true); };

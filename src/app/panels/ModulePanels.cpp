@@ -258,7 +258,7 @@ void ModulePanels::retranslate(int lang)
     Frame5->setTitle(data);
     Frame22->setTitle(data);
     Frame11->setTitle(say(lang, "Configuratie", "Configuration"));
-    Label4->setText(address);
+    Label4->setText(say(lang, "Adres module:", "Adresse module:"));
     Label8->setText(address);
     Label9->setText(address);
     Label37->setText(address);

@@ -195,3 +195,16 @@ TEST_F(ShowPanel, RefusalInAnotherLanguageShowsNoMessage)
     waitUntil([] { return false; }, 50);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
+
+TEST(ShowPanelLanguage, PanelCaptionsFollowTheStoredLanguage)
+{
+    TestInstallFolder install;
+    install.writeFile("country.qcf", " 2 \r\n");
+    ModuleStore store;
+    RecordingProcessStarter process;
+    Form1 form(store, process);
+    ModuleLink link(form, store);
+    EXPECT_EQ(form.panels->Label38->text(), QString::fromUtf8("Nombre de pièces"));
+    EXPECT_EQ(form.panels->Label4->text(), "Adresse module:");
+    EXPECT_EQ(link.cancelButton()->text(), QString::fromUtf8("Arrêter"));
+}
