@@ -469,3 +469,18 @@ TEST_F(LoadPath, BlockThatDidNotArriveIsNotLoaded)
     EXPECT_TRUE(form->panels->Command9->isEnabled());  // the master's buttons come back
     EXPECT_TRUE(form->panels->Command20->isEnabled());
 }
+
+TEST_F(LoadPath, AnotherKindAfterNewModule)
+{
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+
+    form->newModule();
+    EXPECT_EQ(store.ModuleTypeCode, 99);
+    configure(1);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(1);
+    EXPECT_EQ(form->Combo1->currentText(), "KM27XX/KM3734");
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+}
