@@ -5,50 +5,43 @@
 
 namespace panels {
 
+namespace {
+
+// The identity of each kind as its panel shows it.
+struct IdentityRow {
+    int type;
+    const char* model;
+    const char* nameNl;
+    const char* nameFr;
+    const char* bitmap;
+    const char* frameNl;
+    const char* frameFr;
+};
+
+constexpr IdentityRow kIdentities[] = {
+    {ModuleType::Relay, "KM2697/KM3697", "Relaismodule", "Module relais", "relais.bmp", "Relaismodule:", "Module relais:"},
+    {ModuleType::DcRelay, "KM2695/KM3739", "Relaismodule DC", "Module relais DC", "relais DC.bmp", "Relaismodule:", "Module relais:"},
+    {ModuleType::Dimmer, "KM27XX/KM3734", "Dimmodule", "Module dimmer", "dimmer.bmp", "Dimmodule:", "Module dimmer:"},
+    {ModuleType::Lumora, "KM2687", "Lumora module", "Module Lumora", "lumora.bmp", "Lumora module:", "Module Lumora:"},
+    {ModuleType::Temperature, "KM2564", "Temperatuurmodule", "Module température", "temp.bmp", "Temperatuurmodule:", "Module température:"},
+    {ModuleType::Display, "KM281X", "LCD module", "Module LCD", "lcd.bmp", "LCD controller:", "LCD controller:"},
+    {ModuleType::Alarm, "KM2584", "Alarmmodule", "Module alarme", "alarm.bmp", "Alarmmodule:", "Module alarme:"},
+    {ModuleType::Audio, "KM2494", "Audio interface", "Interface audio", "audio.bmp", "Audio interface:", "Interface audio:"},
+    {ModuleType::Simulation, "KM2524", "Simulatiemodule", "Module simulation", "simu.bmp", "Simulatiemodule:", "Module simulation:"},
+    {ModuleType::Ir, "KM2504", "I.R. module", "Module I.R.", "ir.bmp", "I.R. module:", "Module I.R.:"},
+    {ModuleType::Master, "KM2514", "Mastermodule", "Module master", "master.bmp", "Mastermodule:", "Module master:"},
+};
+
+}  // namespace
+
 std::optional<KindIdentity> kindIdentity(int type, int lang)
 {
-    auto k = [lang](const char* model, const char* nameNl, const char* nameFr, const char* bitmap,
-                    const char* frameNl, const char* frameFr) {
-        return KindIdentity{QString::fromUtf8(model), say(lang, nameNl, nameFr),
-                            QString::fromUtf8(bitmap), say(lang, frameNl, frameFr)};
-    };
-    switch (type) {
-    case ModuleType::Relay:
-        return k("KM2697/KM3697", "Relaismodule", "Module relais", "relais.bmp", "Relaismodule:",
-                 "Module relais:");
-    case ModuleType::DcRelay:
-        return k("KM2695/KM3739", "Relaismodule DC", "Module relais DC", "relais DC.bmp",
-                 "Relaismodule:", "Module relais:");
-    case ModuleType::Dimmer:
-        return k("KM27XX/KM3734", "Dimmodule", "Module dimmer", "dimmer.bmp", "Dimmodule:",
-                 "Module dimmer:");
-    case ModuleType::Lumora:
-        return k("KM2687", "Lumora module", "Module Lumora", "lumora.bmp", "Lumora module:",
-                 "Module Lumora:");
-    case ModuleType::Temperature:
-        return k("KM2564", "Temperatuurmodule", "Module température", "temp.bmp",
-                 "Temperatuurmodule:", "Module température:");
-    case ModuleType::Display:
-        return k("KM281X", "LCD module", "Module LCD", "lcd.bmp", "LCD controller:",
-                 "LCD controller:");
-    case ModuleType::Alarm:
-        return k("KM2584", "Alarmmodule", "Module alarme", "alarm.bmp", "Alarmmodule:",
-                 "Module alarme:");
-    case ModuleType::Audio:
-        return k("KM2494", "Audio interface", "Interface audio", "audio.bmp", "Audio interface:",
-                 "Interface audio:");
-    case ModuleType::Simulation:
-        return k("KM2524", "Simulatiemodule", "Module simulation", "simu.bmp",
-                 "Simulatiemodule:", "Module simulation:");
-    case ModuleType::Ir:
-        return k("KM2504", "I.R. module", "Module I.R.", "ir.bmp", "I.R. module:",
-                 "Module I.R.:");
-    case ModuleType::Master:
-        return k("KM2514", "Mastermodule", "Module master", "master.bmp", "Mastermodule:",
-                 "Module master:");
-    default:
-        return std::nullopt;
+    for (const IdentityRow& r : kIdentities) {
+        if (r.type != type) continue;
+        return KindIdentity{QString::fromUtf8(r.model), say(lang, r.nameNl, r.nameFr),
+                            QString::fromUtf8(r.bitmap), say(lang, r.frameNl, r.frameFr)};
     }
+    return std::nullopt;
 }
 
 PanelFrame panelFrameOf(int type)
