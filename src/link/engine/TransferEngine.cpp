@@ -36,8 +36,9 @@ TransferEngine::TransferEngine(ModuleStore& store, SerialLine& line, TransferHos
     progressTimer_.setTimerType(Qt::CoarseTimer);
     progressTimer_.setInterval(TransferTiming::SearchProgressMs);
     connect(&progressTimer_, &QTimer::timeout, this, &TransferEngine::onSearchProgress);
-    // Queued: the line may announce characters from inside a write.
-    connect(&line_, &SerialLine::readyRead, this, &TransferEngine::onReadyRead, Qt::QueuedConnection);
+    // The line may announce characters from inside a write: onReadyRead
+    // leaves them to the read that follows every write.
+    connect(&line_, &SerialLine::readyRead, this, &TransferEngine::onReadyRead);
     connect(&line_, &SerialLine::failed, this, &TransferEngine::onLineFailed, Qt::QueuedConnection);
 }
 
@@ -396,7 +397,12 @@ void TransferEngine::continueWriting()
     while (!pendingWrites_.empty()) {
         Chunk chunk = std::move(pendingWrites_.front());
         pendingWrites_.pop_front();
-        if (!line_.write(chunk.bytes)) {
+        bool written = false;
+        {
+            QScopedValueRollback<bool> guard(writing_, true);
+            written = line_.write(chunk.bytes);
+        }
+        if (!written) {
             if (generation == generation_) {
                 SerialError error = line_.lastError();
                 if (error.kind == SerialError::Kind::None) error.kind = SerialError::Kind::Lost;
@@ -449,7 +455,9 @@ void TransferEngine::onStepTimer()
 
 void TransferEngine::onReadyRead()
 {
-    if (inHostCall_ || !reading_) return;
+    // Inside a write or a host call the characters wait: every write is
+    // followed, and every host call returns to, a read of what is waiting.
+    if (writing_ || inHostCall_ || !reading_) return;
     switch (state_) {
     case EngineState::Searching: lookForReadySignal(); break;
     case EngineState::Identifying: readIdentification(); break;

@@ -125,6 +125,7 @@ private:
     bool reading_ = false;          // the reader is on
     bool waitingForClose_ = false;  // after LastData: only a closing line may come
     bool inHostCall_ = false;
+    bool writing_ = false;          // inside a write to the line
     QByteArray lineBuffer_;
     quint64 generation_ = 0;        // bumped when a transfer ends; stale steps see it
 
