@@ -6,6 +6,7 @@
 #include "app/connect/MainLinkView.h"
 #include "app/panels/Identification.h"
 #include "app/panels/ModulePanels.h"
+#include "actions/ButtonEditorLaunchers.h"
 #include "app/texts/Texts.h"
 #include "link/engine/LoadPreparation.h"
 #include "link/engine/TransferEngine.h"
@@ -51,6 +52,8 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     form_.placeInKindArea(panels_.Frame11);
     panels_.enableSendButton = [this] { form_.Command2->setEnabled(true); };
     panels_.enableSaveItem = [this] { form_.Bewaren->setEnabled(true); };
+    // The panels' push-button and press-time buttons open the push-button editor.
+    InstallButtonEditorLaunchers(panels_, store_);
 
     buildCancelButton();
     connect(form_.Command1, &QPushButton::clicked, this, &ModuleLink::LoadModuleData);

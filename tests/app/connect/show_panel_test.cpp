@@ -208,3 +208,9 @@ TEST(ShowPanelLanguage, PanelCaptionsFollowTheStoredLanguage)
     EXPECT_EQ(form.panels->Label4->text(), "Adresse module:");
     EXPECT_EQ(link.cancelButton()->text(), QString::fromUtf8("Arrêter"));
 }
+
+TEST_F(ShowPanel, PushButtonEditorButtonsAreWired)
+{
+    for (const char* name : {"Command7", "Command8", "Command13", "Command14", "Command15", "Command16"})
+        EXPECT_TRUE(form->panels->hasButtonHook(name)) << name;
+}
