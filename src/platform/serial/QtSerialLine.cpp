@@ -11,10 +11,14 @@ namespace {
 // The longest a write may take to reach the system. A character is handed
 // over at once unless the line is stuck.
 constexpr int WriteHandOverMs = 2000;
+// What the line keeps of characters nobody reads (a module that goes on
+// sending "M" between transfers); more waits in the system, which drops it.
+constexpr qint64 ReceiveBufferBytes = 64 * 1024;
 }  // namespace
 
 QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent)
 {
+    port_.setReadBufferSize(ReceiveBufferBytes);
     connect(&port_, &QSerialPort::readyRead, this, &SerialLine::readyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::onPortError);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
