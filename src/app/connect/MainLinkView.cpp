@@ -93,7 +93,8 @@ void MainLinkView::setBusyPointer(bool busy)
 
 void MainLinkView::showMessage(const QString& text)
 {
-    later(&form_, [this, text] { ::showMessage(&form_, text); });
+    QWidget* parent = &form_;
+    later(parent, [parent, text] { ::showMessage(parent, text); });
 }
 
 void MainLinkView::showInstallationGrid(const InstallationGrid& grid)
@@ -103,17 +104,15 @@ void MainLinkView::showInstallationGrid(const InstallationGrid& grid)
 
 void MainLinkView::openMoodEditor(const MoodEditorFill& fill)
 {
-    if (moodEditorHook) later(&form_, [this, fill] { if (moodEditorHook) moodEditorHook(fill); });
+    if (auto hook = moodEditorHook) later(&form_, [hook, fill] { hook(fill); });
 }
 
 void MainLinkView::openTimeProgramEditor(const ProgramEditorFill& fill)
 {
-    if (timeProgramEditorHook)
-        later(&form_, [this, fill] { if (timeProgramEditorHook) timeProgramEditorHook(fill); });
+    if (auto hook = timeProgramEditorHook) later(&form_, [hook, fill] { hook(fill); });
 }
 
 void MainLinkView::openLightProgramEditor(const ProgramEditorFill& fill)
 {
-    if (lightProgramEditorHook)
-        later(&form_, [this, fill] { if (lightProgramEditorHook) lightProgramEditorHook(fill); });
+    if (auto hook = lightProgramEditorHook) later(&form_, [hook, fill] { hook(fill); });
 }
