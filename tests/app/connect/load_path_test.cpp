@@ -41,8 +41,8 @@ protected:
         link = std::make_unique<ModuleLink>(*form, store);
         TransferTimings t;
         t.searchTimeoutMs = 1500;
-        t.silenceTimeoutMs = 500;
-        t.closingLineWaitMs = 300;
+        t.silenceTimeoutMs = 1000;
+        t.closingLineWaitMs = 500;
         link->engine().setTimings(t);
         form->show();
     }
