@@ -484,3 +484,31 @@ TEST_F(LoadPath, AnotherKindAfterNewModule)
     EXPECT_EQ(form->Combo1->currentText(), "KM27XX/KM3734");
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
 }
+
+TEST_F(LoadPath, FrenchLoad)
+{
+    link.reset();
+    form.reset();
+    install.writeFile("country.qcf", " 2 \r\n");
+    form = std::make_unique<Form1>(store, process);
+    link = std::make_unique<ModuleLink>(*form, store);
+    form->show();
+    ASSERT_EQ(store.settings.LanguageCode, 2);
+
+    configure(0, Sim::Misbehaviour::Silent);
+    TransferTimings t = link->engine().timings();
+    t.searchTimeoutMs = 60000;
+    link->engine().setTimings(t);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_EQ(form->Text1->text(), "Recherche module...");
+    link->cancel();
+    ASSERT_TRUE(waitUntil([this] { return !link->busy() && !messages.texts.isEmpty(); }, 2000));
+    EXPECT_EQ(messages.texts[0], QString::fromUtf8("Le transfert a été annulé."));
+
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_EQ(form->panels->Label5->text(), "Version: 8.0");
+    EXPECT_EQ(form->Label2->text(), "Module relais");
+    EXPECT_EQ(form->panels->Command9->text(), "Fonction des sorties");
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+}
