@@ -110,6 +110,10 @@ void ActionPicker::buildLayout()
     layout_->addWidget(typeLabel_, 0, 1);
     layout_->addWidget(letter_->box(), 1, 0);
     layout_->addWidget(type_->box(), 1, 1);
+    // The type list is filled only when a letter is picked: size it for its
+    // longest entry ("Module type?", "Temperatuurmodule") from the start.
+    type_->box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    type_->box()->setMinimumContentsLength(16);
 
     // The value pickers share one area; the audio and simulation frames lie
     // in front of the number, action and temperature pickers.
