@@ -1,7 +1,6 @@
 #include "app/connect/ModuleLink.h"
 
 #include "app/Form1.h"
-#include "app/connect/DispatchBridge.h"
 #include "app/connect/ImageSnapshot.h"
 #include "app/connect/MainLinkView.h"
 #include "app/panels/Identification.h"
@@ -9,6 +8,7 @@
 #include "actions/ButtonEditorLaunchers.h"
 #include "app/texts/Texts.h"
 #include "link/engine/LoadPreparation.h"
+#include "link/dispatch/AnswerDispatcher.h"
 #include "link/engine/TransferEngine.h"
 #include "link/image/ModuleStore.h"
 #include "link/senders/SendControls.h"
@@ -41,7 +41,7 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     }
     line_ = line;
     view_ = std::make_unique<MainLinkView>(form_);
-    dispatch_ = std::make_unique<DispatchBridge>(store_, *view_);
+    dispatch_ = std::make_unique<AnswerDispatcher>(store_, *view_);
     send_ = std::make_unique<SendSequence>(store_);
     snapshot_ = std::make_unique<ImageSnapshot>();
     engine_ = std::make_unique<TransferEngine>(store_, *line_, *this);
@@ -240,18 +240,13 @@ void ModuleLink::sessionStarted(const QString& /*commandCode*/, bool chained)
 
 bool ModuleLink::identificationLine(const QString& line) { return IdentifyModule(line); }
 
-::AnswerVerdict ModuleLink::answerLine(const QString& line)
+AnswerVerdict ModuleLink::answerLine(const QString& line)
 {
-    switch (dispatch_->handleAnswerLine(line)) {
-    case DispatchBridge::Verdict::KeepReading: return ::AnswerVerdict::KeepReading;
-    case DispatchBridge::Verdict::LastData:
-        snapshot_->drop();  // the image is whole; nothing to put back any more
-        return ::AnswerVerdict::LastData;
-    case DispatchBridge::Verdict::StartSender: return ::AnswerVerdict::StartSender;
-    case DispatchBridge::Verdict::EndTransfer: break;
-    }
-    endOfTransfer();
-    return ::AnswerVerdict::EndTransfer;
+    const AnswerVerdict verdict = dispatch_->handleAnswerLine(line);
+    // A whole image leaves nothing to put back any more.
+    if (verdict == AnswerVerdict::LastData) snapshot_->drop();
+    if (verdict == AnswerVerdict::EndTransfer) endOfTransfer();
+    return verdict;
 }
 
 SendPlan ModuleLink::sendPlan() { return send_->active() ? send_->plan() : SendPlan{}; }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class DispatchBridge;
+class AnswerDispatcher;
 class ImageSnapshot;
 class Form1;
 class MainLinkView;
@@ -56,7 +56,7 @@ public:
     TransferEngine& engine() { return *engine_; }
     SerialLine& line() { return *line_; }
     MainLinkView& view() { return *view_; }
-    DispatchBridge& dispatch() { return *dispatch_; }
+    AnswerDispatcher& dispatch() { return *dispatch_; }
     QPushButton* cancelButton() const { return cancel_; }
 
     // --- hooks that later work fills ---
@@ -71,7 +71,7 @@ public:
     // --- TransferHost ---
     void sessionStarted(const QString& commandCode, bool chained) override;
     bool identificationLine(const QString& line) override;
-    ::AnswerVerdict answerLine(const QString& line) override;
+    AnswerVerdict answerLine(const QString& line) override;
     SendPlan sendPlan() override;
     void recordSent(int index, int count) override;
     void planFinished() override;
@@ -96,7 +96,7 @@ private:
     std::unique_ptr<SerialLine> ownLine_;
     SerialLine* line_ = nullptr;
     std::unique_ptr<MainLinkView> view_;
-    std::unique_ptr<DispatchBridge> dispatch_;
+    std::unique_ptr<AnswerDispatcher> dispatch_;
     std::unique_ptr<SendSequence> send_;
     std::unique_ptr<TransferEngine> engine_;
     QPushButton* cancel_ = nullptr;

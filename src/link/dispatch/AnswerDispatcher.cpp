@@ -60,7 +60,7 @@ AnswerVerdict AnswerDispatcher::handleAnswerLine(const QString& line)
     }
     if (startsWith(line, "M70000")) {
         store_.ReceiveLine.clear();
-        return AnswerVerdict::StartBlockSender;
+        return AnswerVerdict::StartSender;
     }
     if (startsWith(line, "STOP")) return handleEndOfBlock();
 
@@ -68,7 +68,9 @@ AnswerVerdict AnswerDispatcher::handleAnswerLine(const QString& line)
     DecoderContext ctx{store_, view_, transfer_, clock_, [this](std::function<void()> job) { later(std::move(job)); }};
     decoders::decodeModuleLine(ctx, store_.ModuleTypeCode, line);
     store_.ReceiveLine.clear();
-    return AnswerVerdict::KeepReading;
+    // After the block's last cell only a closing "STOP" may follow; silence
+    // then ends the transfer normally.
+    return transfer_.blockEnded ? AnswerVerdict::LastData : AnswerVerdict::KeepReading;
 }
 
 AnswerVerdict AnswerDispatcher::handleDiagnosticAck()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/decoders/TransferState.h"
+#include "link/engine/AnswerVerdict.h"
 
 #include <QString>
 #include <QTime>
@@ -9,13 +10,6 @@
 
 class ModuleStore;
 class LinkView;
-
-// What the transfer engine does after one answer line.
-enum class AnswerVerdict {
-    KeepReading,       // read the next line
-    EndTransfer,       // the transfer is over ("STOP"); stop reading
-    StartBlockSender,  // the module acknowledged a send ("M70000"): start the block sender
-};
 
 // Decides what one answer line of the module means: the acknowledgements
 // ("M80000", "M70000"), the end of a block ("STOP") and every other line,
@@ -26,8 +20,9 @@ enum class AnswerVerdict {
 //   beginTransfer()      when the command code goes out (resets what the
 //                        dispatcher remembers of the transfer);
 //   handleAnswerLine()   for every line read up to its CR (the CR not kept);
-//   transfer().blockEnded  true once the line just handled completed the
-//                        image or block: only "STOP" should follow;
+//                        LastData once the line completed the image or
+//                        block (transfer().blockEnded): only "STOP" should
+//                        follow;
 //   endedWithoutClosingLine()  when no "STOP" came after complete data;
 //   transferFailed()     when a transfer ends without its end (time-out, port
 //                        gone, cancel): clears the loaded flag of a block that
@@ -50,7 +45,8 @@ public:
     // A new transfer for the store's ModuleTypeCode and PendingCommand.
     void beginTransfer();
 
-    // One line without its CR. Also keeps ReceiveLine as the module link does:
+    // One line without its CR: what the engine does next. Also keeps
+    // ReceiveLine as the module link does:
     // emptied when reading goes on or the block sender starts, left holding
     // the line when the transfer ends.
     AnswerVerdict handleAnswerLine(const QString& line);

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "link/engine/AnswerVerdict.h"
 #include "link/engine/TransferFailure.h"
 #include "link/senders/SendPlan.h"
 
 #include <QString>
-
-// What the host makes of one answer line.
-enum class AnswerVerdict {
-    KeepReading,  // read the next line
-    LastData,     // the block is complete; read on only for a closing line
-                  // ("STOP"): silence now ends the transfer normally
-    EndTransfer,  // the transfer is over (end of block, ...): the reader stops
-    StartSender,  // send acknowledged: after the dispatch tick the engine
-                  // asks sendPlan() and plays it
-};
 
 // The engine's window on the rest of the program. It knows nothing of
 // windows: everything the user sees goes through here. Every call comes on

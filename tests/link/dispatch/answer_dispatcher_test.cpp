@@ -89,7 +89,7 @@ TEST(AnswerDispatcher, AckWithTrailingCharactersIsStillAnAck)
 {
     Dispatch d;
     d.begin(ModuleType::Relay, "T70000");
-    EXPECT_EQ(d.line("M70000xyz"), AnswerVerdict::StartBlockSender);
+    EXPECT_EQ(d.line("M70000xyz"), AnswerVerdict::StartSender);
     EXPECT_TRUE(d.store.ReceiveLine.isEmpty());
     EXPECT_EQ(d.line("M80000 "), AnswerVerdict::KeepReading);
 }
@@ -99,7 +99,7 @@ TEST(AnswerDispatcher, SendAckStartsTheBlockSenderForEveryKind)
     for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 99}) {
         Dispatch d;
         d.begin(type, "T70000");
-        EXPECT_EQ(d.line("M70000"), AnswerVerdict::StartBlockSender) << type;
+        EXPECT_EQ(d.line("M70000"), AnswerVerdict::StartSender) << type;
         EXPECT_FALSE(d.view.touched()) << type;
     }
 }
@@ -210,9 +210,9 @@ TEST(AnswerDispatcher, ImageCompleteIsReportedForTheEngine)
 {
     Dispatch d;
     d.begin(ModuleType::Relay, "T80000");
-    d.line("T0162001");
+    EXPECT_EQ(d.line("T0162001"), AnswerVerdict::KeepReading);
     EXPECT_FALSE(d.dispatcher.transfer().blockEnded);
-    d.line("T0163080");
+    EXPECT_EQ(d.line("T0163080"), AnswerVerdict::LastData);
     EXPECT_TRUE(d.dispatcher.transfer().blockEnded);
     d.dispatcher.beginTransfer();
     EXPECT_FALSE(d.dispatcher.transfer().blockEnded);
@@ -224,7 +224,9 @@ TEST(AnswerDispatcher, ImageCompleteIsReportedForTheEngine)
 void readMasterBlock(Dispatch& d, const char* command, const std::function<int(int)>& cell)
 {
     d.begin(ModuleType::Master, command);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(d.line(dataLine(i, cell(i))), AnswerVerdict::KeepReading);
+    for (int i = 0; i < 999; ++i) ASSERT_EQ(d.line(dataLine(i, cell(i))), AnswerVerdict::KeepReading);
+    // The block's last cell: only the closing "STOP" may follow.
+    ASSERT_EQ(d.line(dataLine(999, cell(999))), AnswerVerdict::LastData);
 }
 
 TEST(AnswerDispatcher, MoodReadOpensTheEditorOnceAfterTheStop)

@@ -3,7 +3,7 @@
 
 #include "SendRig.h"
 
-#include "app/connect/DispatchBridge.h"
+#include "link/dispatch/AnswerDispatcher.h"
 #include "link/dispatch/LinkView.h"
 
 #include <gtest/gtest.h>
@@ -224,16 +224,8 @@ TEST_F(SendEndToEnd, RoundTripSendsBackOnlyTheChangedCell)
         // The load, through the answer dispatcher and the kind's decoder.
         Table& target = kind == ModuleType::Ir ? rig->store.IrImage : rig->store.ModuleImage;
         NoScreen screen;
-        DispatchBridge dispatch(rig->store, screen);
-        rig->loadAnswer = [&](const QString& line) {
-            switch (dispatch.handleAnswerLine(line)) {
-            case DispatchBridge::Verdict::KeepReading: return AnswerVerdict::KeepReading;
-            case DispatchBridge::Verdict::LastData: return AnswerVerdict::LastData;
-            case DispatchBridge::Verdict::StartSender: return AnswerVerdict::StartSender;
-            case DispatchBridge::Verdict::EndTransfer: break;
-            }
-            return AnswerVerdict::EndTransfer;
-        };
+        AnswerDispatcher dispatch(rig->store, screen);
+        rig->loadAnswer = [&](const QString& line) { return dispatch.handleAnswerLine(line); };
         ASSERT_TRUE(rig->load());
         ASSERT_TRUE(rig->waitUntilIdle(20000));
         ASSERT_FALSE(rig->failed);

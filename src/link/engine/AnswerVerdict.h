@@ -1,0 +1,12 @@
+#pragma once
+
+// What one answer line of the module means for the transfer: the answer
+// handling decides it, the transfer engine acts on it.
+enum class AnswerVerdict {
+    KeepReading,  // read the next line
+    LastData,     // the block is complete; read on only for a closing line
+                  // ("STOP"): silence now ends the transfer normally
+    EndTransfer,  // the transfer is over (end of block, ...): the reader stops
+    StartSender,  // send acknowledged ("M70000"): after the dispatch tick the
+                  // engine asks for the send plan and plays it
+};
