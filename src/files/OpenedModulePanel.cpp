@@ -71,11 +71,11 @@ void applyPlan(ModulePanels& panels, const OpenedPanelPlan::Plan& plan)
             }
         }
     for (const QString& name : plan.shown)
-        if (auto* w = panels.findChild<QWidget*>(name)) w->show();
+        if (auto* w = panels.control(name)) w->show();
     for (const QString& name : plan.hidden)
-        if (auto* w = panels.findChild<QWidget*>(name)) w->hide();
+        if (auto* w = panels.control(name)) w->hide();
     for (const QString& name : plan.disabled)
-        if (auto* w = panels.findChild<QWidget*>(name)) w->setEnabled(false);
+        if (auto* w = panels.control(name)) w->setEnabled(false);
 }
 
 }  // namespace

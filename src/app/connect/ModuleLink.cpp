@@ -3,6 +3,8 @@
 #include "app/Form1.h"
 #include "app/connect/ImageSnapshot.h"
 #include "app/connect/MainLinkView.h"
+#include "app/connect/MasterScanLink.h"
+#include "app/master/MasterConfigFrame.h"
 #include "app/panels/Identification.h"
 #include "app/panels/ModulePanels.h"
 #include "actions/ButtonEditorLaunchers.h"
@@ -52,6 +54,7 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     form_.placeInKindArea(panels_.Frame11);
     panels_.enableSendButton = [this] { form_.Command2->setEnabled(true); };
     panels_.enableSaveItem = [this] { form_.Bewaren->setEnabled(true); };
+    masterScan_ = std::make_unique<MasterScanLink>(form_, panels_, *this, *view_);
     // The panels' push-button and press-time buttons open the push-button editor.
     InstallButtonEditorLaunchers(panels_, store_);
 
@@ -273,9 +276,9 @@ void ModuleLink::planFinished()
 
 void ModuleLink::endedWithoutClosingLine()
 {
-    // What the closing "STOP" of a load gives back.
-    form_.enableMenus(true);
-    panels_.Combo2->setEnabled(true);
+    // The data were whole: end as the closing "STOP" would (menus back, the
+    // master's editor opened, ...).
+    dispatch_->endedWithoutClosingLine();
     endOfTransfer();
 }
 

@@ -13,6 +13,7 @@ class AnswerDispatcher;
 class ImageSnapshot;
 class Form1;
 class MainLinkView;
+class MasterScanLink;
 class ModulePanels;
 class ModuleStore;
 class QPushButton;
@@ -56,6 +57,7 @@ public:
     TransferEngine& engine() { return *engine_; }
     SerialLine& line() { return *line_; }
     MainLinkView& view() { return *view_; }
+    MasterScanLink& masterScan() { return *masterScan_; }
     AnswerDispatcher& dispatch() { return *dispatch_; }
     QPushButton* cancelButton() const { return cancel_; }
 
@@ -102,4 +104,5 @@ private:
     QPushButton* cancel_ = nullptr;
     bool sendEnabledBefore_ = false;  // Command2 before the transfer took it
     std::unique_ptr<ImageSnapshot> snapshot_;  // the tables before a load, put back if it fails
+    std::unique_ptr<MasterScanLink> masterScan_;  // the master's configuration frame and bus scan
 };

@@ -5,29 +5,13 @@
 
 namespace InstallationList {
 
-QString typeName(int typeCode, int language)
-{
-    switch (typeCode) {
-    case 0: return say(language, "Relaismodule", "Module relais");
-    case 1: return say(language, "Dimmodule", "Module dim");
-    case 2: return say(language, "Temperatuurmodule", "Module température");
-    case 3: return QStringLiteral("LCD-TOUCH");
-    case 4: return say(language, "Relaismodule DC", "Module relais DC");
-    case 5: return say(language, "Alarmmodule", "Module alarme");
-    case 6: return say(language, "Audio interface", "Interface audio");
-    case 7: return say(language, "Simulatiemodule", "Module simulation");
-    case 8: return say(language, "I.R. module", "Module I.R.");
-    case 11: return say(language, "Lumora module", "Module Lumora");
-    default: return {};
-    }
-}
-
 QStringList addListItems(int language)
 {
     QStringList items;
     for (int index = 0; index < 10; ++index) {
         const int code = typeCodeForAddIndex(index);
-        items << (code == 2 ? say(language, "Temp. module", "Module temp.") : typeName(code, language));
+        items << (code == 2 ? say(language, "Temp. module", "Module temp.")
+                            : installation::typeName(language, code).value_or(QString()));
     }
     return items;
 }
@@ -41,19 +25,6 @@ int typeCodeForAddIndex(int index)
 
 namespace {
 
-GridRow rowFor(int row, const Table& image, int addressCell, int language)
-{
-    GridRow r;
-    r.row = row;
-    r.number = QString::number(row);
-    r.letter = QString(QChar(image.number(addressCell)));
-    const int typeCell = addressCell + (FirstTypeCell - FirstAddressCell);
-    const QString name = image.at(typeCell).hasNumericValue() ? typeName(image.number(typeCell), language) : QString();
-    r.typeWritten = !name.isEmpty();
-    r.type = name;
-    return r;
-}
-
 bool isEmptyAddress(const Table& image, int cell)
 {
     return image.at(cell) == Empty;
@@ -61,24 +32,12 @@ bool isEmptyAddress(const Table& image, int cell)
 
 }  // namespace
 
-std::vector<GridRow> fillRows(const Table& image, int language)
+std::vector<InstallationGridRow> relistRows(const Table& image, int language)
 {
-    std::vector<GridRow> rows;
+    std::vector<InstallationGridRow> rows;
     for (int e = 0; e < Entries; ++e) {
-        const int cell = FirstAddressCell + e;
-        if (isEmptyAddress(image, cell)) break;
-        rows.push_back(rowFor(e + 1, image, cell, language));
-    }
-    return rows;
-}
-
-std::vector<GridRow> relistRows(const Table& image, int language)
-{
-    std::vector<GridRow> rows;
-    int row = 0;
-    for (int cell = FirstAddressCell; cell < FirstAddressCell + Entries; ++cell) {
-        if (isEmptyAddress(image, cell)) continue;
-        rows.push_back(rowFor(++row, image, cell, language));
+        if (isEmptyAddress(image, FirstAddressCell + e)) continue;
+        rows.push_back(installation::entryRow(image, e, static_cast<int>(rows.size()) + 1, language));
     }
     return rows;
 }

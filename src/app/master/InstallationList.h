@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/decoders/InstallationGridText.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,38 +12,23 @@ class Table;
 // The master's list of installed modules, kept in ModuleImage: the address
 // letter code of entry e (0..17) in cell 123+e (42 for an empty entry), the
 // module's type code in cell 141+e. The edits here keep the list packed.
+// The grid as the list stands (the rows up to the first empty entry, with
+// the type names) is the module link's installation::grid().
 namespace InstallationList {
 
-constexpr int Entries = 18;
-constexpr int FirstAddressCell = 123;
-constexpr int FirstTypeCell = 141;
+constexpr int Entries = installation::Entries;
+constexpr int FirstAddressCell = installation::FirstLetterCell;
+constexpr int FirstTypeCell = installation::FirstTypeCell;
 constexpr int Empty = 42;
-
-// The text of the grid's Type column for a type code; empty for a code that
-// has none (9, 10, 42, ...).
-QString typeName(int typeCode, int language);
 
 // The ten items of the add frame's type list, in index order (0..8 are the
 // type codes 0..8, index 9 the Lumora module).
 QStringList addListItems(int language);
 int typeCodeForAddIndex(int index);  // 0..8 -> same, 9 -> 11, else -1
 
-// One row of the grid: its number, the address letter and the type text.
-struct GridRow {
-    int row = 0;  // 1..18
-    QString number;
-    QString letter;
-    QString type;
-    bool typeWritten = false;  // false: the Type cell is left as it was
-};
-
-// The rows the grid shows from the image: entries in order up to the first
-// empty address cell.
-std::vector<GridRow> fillRows(const Table& image, int language);
-
 // The rows after a hand edit: every filled address cell in cell order, in
-// consecutive rows from row 1 (empty cells skipped).
-std::vector<GridRow> relistRows(const Table& image, int language);
+// consecutive rows from row 1 (empty cells skipped); element i is row i + 1.
+std::vector<InstallationGridRow> relistRows(const Table& image, int language);
 
 // The letters "A".."R" that no address cell of the 18 holds, in order.
 QStringList freeLetters(const Table& image);

@@ -2,7 +2,9 @@
 
 #include "app/master/ClockCorrection.h"
 #include "app/master/InstallationList.h"
+#include "app/panels/ModulePanels.h"
 #include "app/texts/Texts.h"
+#include "link/decoders/InstallationGridText.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
 
@@ -28,14 +30,11 @@ QTableWidgetItem* textItem(const QString& text)
     return item;
 }
 
-// Typed text in a list of fixed choices is cleared at once.
-void clearTypedText(QComboBox* combo)
+// A list of fixed choices: typed text is cleared at once.
+void acceptPicksOnly(QComboBox* combo)
 {
     combo->setEditable(true);
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo] {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(QString());
-    });
+    ModulePanels::acceptPicksOnly(combo);
 }
 
 }  // namespace
@@ -84,8 +83,8 @@ void MasterConfigFrame::build()
     Combo54->setObjectName("Combo54");
     Combo55 = new QComboBox(Frame23);
     Combo55->setObjectName("Combo55");
-    clearTypedText(Combo54);
-    clearTypedText(Combo55);
+    acceptPicksOnly(Combo54);
+    acceptPicksOnly(Combo55);
     Command33 = new QPushButton(Frame23);
     Command33->setObjectName("Command33");
     Command34 = new QPushButton(Frame23);
@@ -131,7 +130,7 @@ void MasterConfigFrame::build()
         Label11[i]->setObjectName(QStringLiteral("Label11_%1").arg(i));
         clock->addWidget(Combo6[i], i + 1, 0);
         clock->addWidget(Label11[i], i + 1, 1);
-        clearTypedText(Combo6[i]);
+        acceptPicksOnly(Combo6[i]);
         connect(Combo6[i], &QComboBox::activated, this, [this, i](int item) {
             pickClockCorrection(i, item);
             markChanged();  // a user's pick is a change to be sent
@@ -140,7 +139,7 @@ void MasterConfigFrame::build()
     layout->addWidget(Frame6);
 }
 
-void MasterConfigFrame::writeCaptions()
+void MasterConfigFrame::retranslate()
 {
     const int lang = language();
     setTitle(say(lang, "Configuratie:", "Configuration:"));
@@ -166,8 +165,9 @@ void MasterConfigFrame::showMasterConfig()
 {
     if (store_.ModuleTypeCode == ModuleType::Master && showKindMaster) showKindMaster();
     show();
+    if (hideKindFrame) hideKindFrame();
     Grid4->show();
-    writeCaptions();
+    retranslate();
 
     // The lists' preselection is handled like a pick, but it is the
     // program's own: it marks nothing changed.
@@ -179,26 +179,30 @@ void MasterConfigFrame::showMasterConfig()
     }
 
     setHeaders();
-    writeRows(false);
-    emptyRows(static_cast<int>(InstallationList::fillRows(store_.ModuleImage, language()).size()) + 1);
+    fillInstallationGrid();
 }
 
 void MasterConfigFrame::fillInstallationGrid()
 {
-    writeRows(false);
+    fillInstallationGrid(installation::grid(store_.ModuleImage, language()));
 }
 
-// Writes the rows of the list: as they stand in the image up to the first
-// empty entry (fill), or every filled entry packed from row 1 (relist).
-void MasterConfigFrame::writeRows(bool relist)
+void MasterConfigFrame::fillInstallationGrid(const InstallationGrid& grid)
 {
-    const auto rows = relist ? InstallationList::relistRows(store_.ModuleImage, language())
-                             : InstallationList::fillRows(store_.ModuleImage, language());
-    for (const auto& r : rows) {
-        Grid4->setItem(r.row - 1, 0, textItem(r.number));
-        Grid4->setItem(r.row - 1, 1, textItem(r.letter));
-        if (r.typeWritten) Grid4->setItem(r.row - 1, 2, textItem(r.type));
+    for (std::size_t i = 0; i < grid.size(); ++i) writeRow(static_cast<int>(i) + 1, grid[i]);
+}
+
+// Row `row` (1..18) of the grid: emptied, or the entry's number, letter and
+// type name; a type without a name leaves the Type cell as it was.
+void MasterConfigFrame::writeRow(int row, const InstallationGridRow& r)
+{
+    if (r.cleared) {
+        for (int c = 0; c < 3; ++c) Grid4->setItem(row - 1, c, textItem(QString()));
+        return;
     }
+    Grid4->setItem(row - 1, 0, textItem(r.number));
+    Grid4->setItem(row - 1, 1, textItem(r.letter));
+    if (r.typeName) Grid4->setItem(row - 1, 2, textItem(*r.typeName));
 }
 
 void MasterConfigFrame::emptyRows(int from)
@@ -254,10 +258,10 @@ void MasterConfigFrame::addModuleEntry()
     if (!InstallationList::addEntry(store_.ModuleImage, letter, Combo55->currentIndex())) {
         const int lang = language();
         showMessage(this, say(lang, "De lijst is vol: wis eerst een module.",
-                                          "La liste est pleine: effacez d'abord un module."));
+                              "La liste est pleine: effacez d'abord un module."));
         return;
     }
-    writeRows(true);
+    relist();
     markChanged();
     Frame23->hide();
 }
@@ -269,15 +273,25 @@ void MasterConfigFrame::deleteModuleEntry()
         return;
     }
     emptyRows(1);
-    writeRows(true);
+    relist();
     markChanged();
     Frame25->hide();
 }
 
+void MasterConfigFrame::relist()
+{
+    const auto rows = InstallationList::relistRows(store_.ModuleImage, language());
+    for (std::size_t i = 0; i < rows.size(); ++i) writeRow(static_cast<int>(i) + 1, rows[i]);
+}
+
 void MasterConfigFrame::scanModules()
 {
+    // The link is busy with another transfer: the list stays as it is.
+    if (transferRunning && transferRunning()) return;
     if (setScanBusy) setScanBusy(true);
     Command21->setEnabled(false);
+    // The row a delete frame was opened on will hold another entry.
+    Frame25->hide();
     InstallationList::clear(store_.ModuleImage);
     emptyRows(1);
     if (startScan) startScan();
@@ -287,4 +301,5 @@ void MasterConfigFrame::scanFinished()
 {
     Command21->setEnabled(true);
     if (setScanBusy) setScanBusy(false);
+    fillInstallationGrid();
 }

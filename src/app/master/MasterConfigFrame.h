@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/dispatch/EditorFills.h"
+
 #include <QGroupBox>
 #include <array>
 #include <functional>
@@ -22,18 +24,27 @@ public:
     // What the main window does for the frame.
     std::function<void()> enableSendButton;     // a hand edit is to be sent
     std::function<void()> startScan;            // start the "T80400" transfer
+    std::function<bool()> transferRunning;      // another transfer holds the link: no scan
     std::function<void(bool)> setScanBusy;      // busy pointer, Frame1/Frame2 off (true) or back (false)
     std::function<void()> showKindMaster;       // the kind list shows "KM2514"
+    std::function<void()> hideKindFrame;        // the frame takes the kind frame's (Frame3) place
 
     // Shows the frame with the list and the clock correction as they stand
     // in the image (the click of Command20).
     void showMasterConfig();
 
-    // Rewrites the grid rows from the image, as the scan's lines arrive.
+    // Rewrites the grid rows from the image: the entries up to the first
+    // empty one, the rows after it emptied.
     void fillInstallationGrid();
+    // The same from the rows the scan's answer lines give.
+    void fillInstallationGrid(const InstallationGrid& grid);
 
-    // The scan has ended (its "STOP", a refusal, a time-out): controls back.
+    // The scan has ended (its "STOP", a refusal, a time-out, a cancel):
+    // controls back, and the grid shows the list as it now stands.
     void scanFinished();
+
+    // Captions in the current language.
+    void retranslate();
 
     // The double-click on the grid at `row` (the row the user clicked).
     void editModuleEntry(int row, int column);
@@ -62,10 +73,10 @@ public:
 
 private:
     void build();
-    void writeCaptions();
     void setHeaders();
     void emptyRows(int from);
-    void writeRows(bool relist);
+    void writeRow(int row, const InstallationGridRow& r);
+    void relist();
     void pickClockCorrection(int which, int item);
     void markChanged();
     int language() const;

@@ -1,6 +1,7 @@
 #include "app/panels/ModulePanels.h"
 
 #include "actions/ButtonEditorLaunchers.h"
+#include "app/master/MasterConfigFrame.h"
 #include "app/panels/Identification.h"
 #include "app/texts/Texts.h"
 #include "link/image/ModuleStore.h"
@@ -228,16 +229,12 @@ void ModulePanels::buildTemperaturePanel()
 
 void ModulePanels::buildMasterFrame()
 {
-    // The master's configuration frame: its list of installed modules and
-    // clock correction are added by the master configuration work.
-    Frame11 = makeFrame("Frame11", this);
-    auto* v = new QVBoxLayout(Frame11);
-    v->setObjectName("Frame11Layout");
-    Command21 = makeButton("Command21", Frame11);
-    Command21->show();
-    Command21->setEnabled(true);
-    v->addWidget(Command21);
-    v->addStretch();
+    // The master's list of installed modules, its bus scan and clock
+    // correction; the master panel's "Configuratie" shows it.
+    Frame11 = new MasterConfigFrame(store_, this);
+    Command21 = Frame11->Command21;
+    buttons_.insert(QStringLiteral("Command21"), Command21);
+    setButtonHook(QStringLiteral("Command20"), [this] { Frame11->showMasterConfig(); });
 }
 
 void ModulePanels::setButtonHook(const QString& name, std::function<void()> hook)
@@ -249,6 +246,13 @@ QComboBox* ModulePanels::list(List which) const { return lists_.value(static_cas
 
 QPushButton* ModulePanels::button(const QString& name) const { return buttons_.value(name); }
 
+QWidget* ModulePanels::control(const QString& name) const
+{
+    if (auto* w = findChild<QWidget*>(name)) return w;
+    if (Frame11->objectName() == name) return Frame11;
+    return Frame11->findChild<QWidget*>(name);
+}
+
 void ModulePanels::retranslate(int lang)
 {
     const auto data = say(lang, "Module gegevens:", "Données module:");
@@ -257,7 +261,6 @@ void ModulePanels::retranslate(int lang)
     Frame4->setTitle(data);
     Frame5->setTitle(data);
     Frame22->setTitle(data);
-    Frame11->setTitle(say(lang, "Configuratie", "Configuration"));
     Label4->setText(say(lang, "Adres module:", "Adresse module:"));
     Label8->setText(address);
     Label9->setText(address);
@@ -267,7 +270,7 @@ void ModulePanels::retranslate(int lang)
     Label39->setText(say(lang, "Tolerantie", "Tolérance"));
     Combo37->setToolTip(say(lang, "Zie 'Meer info' voor tolerantiewaardes.",
                             "Voir 'Plus de données' pour valeurs tolérance."));
-    Command21->setText("Automatische scanning");
+    Frame11->retranslate();
 }
 
 void ModulePanels::showOnly(PanelFrame frame)
@@ -333,6 +336,9 @@ void ModulePanels::plainLoadPanel(int t, int lang)
             Command20->setText(say(lang, "Configuratie", "Configuration"));
             Command21->setEnabled(true);
         }
+        // The master has no address: its cell 121 is the clock correction,
+        // which a pick in the address list would overwrite.
+        for (QWidget* w : std::initializer_list<QWidget*>{Label4, Combo2, Line2}) w->setVisible(t != Master);
         Command7->show();
         Command8->show();
         Command9->show();

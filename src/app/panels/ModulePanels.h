@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/master/MasterConfigFrame.h"
 #include "app/panels/PanelPlan.h"
 #include "app/panels/Selectors.h"
 
@@ -17,8 +18,8 @@ class QPushButton;
 // The per-kind panels of the main window's work area: the relay family and
 // master panel (Frame2), the alarm panel (Frame4), the audio, simulation and
 // I.R. panel (Frame5), the temperature and display panel (Frame22), all in
-// the same place, and beside them the master's configuration frame (Frame11),
-// which the master configuration work fills.
+// the same place, and beside them the master's configuration frame (Frame11,
+// hidden until the master panel's Command20 asks for it).
 //
 // Every control carries the object name it is known by (Command7, Combo2,
 // Label5, ...). Buttons that open windows of other parts call the hook set
@@ -71,13 +72,16 @@ public:
 
     QComboBox* list(selectors::List list) const;
     QPushButton* button(const QString& name) const;
+    // A panel control by object name, also inside Frame11 wherever the main
+    // window has placed it.
+    QWidget* control(const QString& name) const;
 
     // --- controls, by the names the rest of the program knows them by ---
     QGroupBox* Frame2 = nullptr;   // relay, DC relay, dimmer, Lumora, master
     QGroupBox* Frame4 = nullptr;   // alarm
     QGroupBox* Frame5 = nullptr;   // audio interface, simulation, I.R.
     QGroupBox* Frame22 = nullptr;  // temperature, display
-    QGroupBox* Frame11 = nullptr;  // master configuration (filled later)
+    MasterConfigFrame* Frame11 = nullptr;  // master configuration
 
     QPushButton *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr,
                 *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr,
@@ -100,7 +104,7 @@ public:
     QLabel *Label34 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
     QFrame *Line5 = nullptr, *Line6 = nullptr, *Line7 = nullptr, *Line8 = nullptr;
 
-    QPushButton* Command21 = nullptr;  // "Automatische scanning" in Frame11
+    QPushButton* Command21 = nullptr;  // "Automatische scanning", Frame11's scan button
 
 signals:
     // Emitted after a pick has been stored (the list and its new text).

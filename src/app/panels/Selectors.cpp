@@ -18,7 +18,10 @@ Target targetOf(ModuleStore& s, List list)
 {
     using namespace ModuleType;
     switch (list) {
-    case List::Combo2: return {&s.ModuleImage, 121, nullptr};
+    case List::Combo2:
+        // The master has no address: its cell 121 is the clock correction.
+        if (s.ModuleTypeCode == Master) return {};
+        return {&s.ModuleImage, 121, nullptr};
     case List::Combo5: return {&s.AlarmImage, 121, nullptr};
     case List::Combo3:
         switch (s.ModuleTypeCode) {
@@ -128,7 +131,7 @@ PickResult storePick(ModuleStore& store, List list, const QString& text, int ind
     switch (list) {
     case List::Combo2:
     case List::Combo5:
-        if (text.isEmpty()) return r;
+        if (text.isEmpty() || !t.table) return r;
         r.stored = t.table->set(t.cell, Cell(text.at(0).unicode()));
         r.enableSend = true;
         return r;

@@ -22,23 +22,29 @@ std::optional<QString> typeName(int languageCode, int moduleTypeCode)
     }
 }
 
+InstallationGridRow entryRow(const Table& moduleImage, int entry, int rowNumber, int languageCode)
+{
+    InstallationGridRow row;
+    row.number = QString::number(rowNumber);
+    row.letter = decoders::steps::letterOf(moduleImage[FirstLetterCell + entry]);
+    const Cell& type = moduleImage[FirstTypeCell + entry];
+    if (type.hasNumericValue() && !type.isEmpty()) row.typeName = typeName(languageCode, type.toInt());
+    return row;
+}
+
 InstallationGrid grid(const Table& moduleImage, int languageCode)
 {
     InstallationGrid rows;
     bool ended = false;
     for (int i = 0; i < Entries; ++i) {
         InstallationGridRow& row = rows[static_cast<std::size_t>(i)];
-        const Cell& letter = moduleImage[FirstLetterCell + i];
-        if (ended || letter == 42) {
+        if (ended || moduleImage[FirstLetterCell + i] == 42) {
             ended = true;
             row.cleared = true;
             row.typeName = QString();
             continue;
         }
-        row.number = QString::number(i + 1);
-        row.letter = decoders::steps::letterOf(letter);
-        const Cell& type = moduleImage[FirstTypeCell + i];
-        if (type.hasNumericValue() && !type.isEmpty()) row.typeName = typeName(languageCode, type.toInt());
+        row = entryRow(moduleImage, i, i + 1, languageCode);
     }
     return rows;
 }

@@ -16,6 +16,10 @@ constexpr int Entries = 18;
 // Name of a module kind in the grid's "Type" column; none for a code that has no name (9, 10, ...).
 std::optional<QString> typeName(int languageCode, int moduleTypeCode);
 
+// Grid row `rowNumber` showing entry `entry` (0..17): its number, the letter
+// of the address cell and the type name (none for a code without a name).
+InstallationGridRow entryRow(const Table& moduleImage, int entry, int rowNumber, int languageCode);
+
 // The grid rows from ModuleImage: entries up to the first empty one (42), the
 // rows after it emptied.
 InstallationGrid grid(const Table& moduleImage, int languageCode);

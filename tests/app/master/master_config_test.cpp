@@ -1,6 +1,7 @@
 #include "app/master/ClockCorrection.h"
 #include "app/master/InstallationList.h"
 #include "app/master/MasterConfigFrame.h"
+#include "link/decoders/InstallationGridText.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
 
@@ -46,8 +47,10 @@ TEST(InstallationList, TypeNamesInBothLanguages)
         {9, "", ""}, {10, "", ""}, {42, "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InstallationList::typeName(c.code, 1), QString::fromUtf8(c.nl)) << c.code;
-        EXPECT_EQ(InstallationList::typeName(c.code, 2), QString::fromUtf8(c.fr)) << c.code;
+        // The grid's type names are the module link's, one table for the
+        // scan's lines and the hand edits.
+        EXPECT_EQ(installation::typeName(1, c.code).value_or(""), QString::fromUtf8(c.nl)) << c.code;
+        EXPECT_EQ(installation::typeName(2, c.code).value_or(""), QString::fromUtf8(c.fr)) << c.code;
     }
     EXPECT_EQ(InstallationList::addListItems(1).at(2), "Temp. module");
     EXPECT_EQ(InstallationList::addListItems(2).at(9), "Module Lumora");
@@ -102,7 +105,9 @@ TEST(InstallationList, FullListRefusesAnAdd)
 TEST(InstallationList, GapStopsTheFillButNotTheFreeLetters)
 {
     auto s = masterWith({{'A', 0}, {'B', 1}, {'C', 2}, {'*', 0}, {'E', 4}});
-    EXPECT_EQ(InstallationList::fillRows(s.ModuleImage, 1).size(), 3u);
+    const auto grid = installation::grid(s.ModuleImage, 1);
+    EXPECT_EQ(grid[2].letter, "C");
+    EXPECT_TRUE(grid[3].cleared);
     EXPECT_FALSE(InstallationList::freeLetters(s.ModuleImage).contains("E"));
     EXPECT_EQ(InstallationList::relistRows(s.ModuleImage, 1).size(), 4u);
 }
