@@ -2,6 +2,7 @@
 // module simulator on a pseudo-terminal through a real QSerialPort.
 
 #include "app/Form1.h"
+#include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
 #include "link/engine/TransferEngine.h"
@@ -401,6 +402,35 @@ TEST_F(LoadPath, LoadWithoutClosingLineStillGivesTheMenusBack)
     ASSERT_TRUE(connectAndWait());
     expectLoadedPanel(0);
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+}
+
+TEST_F(LoadPath, MasterBlockWithoutClosingLineStillOpensItsEditor)
+{
+    configure(9);
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_EQ(store.ModuleTypeCode, 9);
+
+    // The whole moods block comes, but no "STOP" after it.
+    Sim::Config c;
+    c.typeCode = 9;
+    c.sendStop = false;
+    std::vector<int> moods(1000, 42);
+    c.linesByCommand["T81000"] = Sim::dataLines(moods);
+    sim.setConfig(c);
+    int editors = 0;
+    link->view().moodEditorHook = [&](const MoodEditorFill&) { ++editors; };
+    store.loaded.MoodsLoaded = 1;  // the block button's read counts it loaded when it starts
+    ASSERT_TRUE(link->startTransfer("T81000"));
+    ASSERT_TRUE(waitUntil([&] { return !link->busy() && editors > 0; }, 8000));
+    EXPECT_EQ(editors, 1);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+    EXPECT_EQ(store.loaded.MoodsLoaded, 1);
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    for (auto* b : {form->panels->Command7, form->panels->Command9, form->panels->Command12, form->panels->Command20})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(link->cancelButton()->isVisible());
 }
 
 struct KindPanel {
