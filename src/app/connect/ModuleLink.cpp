@@ -160,6 +160,11 @@ bool ModuleLink::IdentifyModule(const QString& line)
     }
     form_.enableMenus(true);
     panels_.giveBackControls(held);
+    if (send_->active()) {
+        // The send stops here: its blocks stay changed, the direction is load again.
+        for (const QString& name : send_->linkFailed()) setNamedEnabled(name, true);
+        sendEnabledBefore_ = true;
+    }
     store_.ReceiveLine.clear();
     endOfTransfer();
     if (!message.isEmpty()) later([this, message] { showMessage(&form_, message); });

@@ -393,6 +393,48 @@ TEST_F(LoadPath, PickedAddressIsSentBack)
     EXPECT_TRUE(form->Combo1->isEnabled());
 }
 
+TEST_F(LoadPath, SendToAModuleOfAnotherKindIsRefusedAndKeepsTheChange)
+{
+    configure(0);
+    ASSERT_TRUE(connectAndWait());
+    expectLoadedPanel(0);
+    QComboBox* combo2 = form->panels->Combo2;
+    const int d = combo2->findText("D");
+    combo2->setCurrentIndex(d);
+    emit combo2->activated(d);
+    ASSERT_TRUE(form->Command2->isEnabled());
+    const BlockChangedFlags changedBefore = store.changed;
+
+    configure(1);  // a dimmer module answers the send
+    sim.clearReceived();
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    ASSERT_TRUE(link->busy());
+    EXPECT_EQ(store.OperationMode, 1);
+    ASSERT_TRUE(waitUntil([this] { return !link->busy() && !messages.texts.isEmpty(); }, 8000));
+    EXPECT_EQ(messages.texts[0], "De gevonden module is niet van het juiste type !");
+    EXPECT_TRUE(sim.commands().empty());  // nothing went to the dimmer
+    EXPECT_EQ(store.OperationMode, 0);
+    EXPECT_EQ(store.ModuleTypeCode, 0);
+    EXPECT_EQ(store.changed.ModuleImageChanged, changedBefore.ModuleImageChanged);
+    EXPECT_EQ(store.ModuleImage.number(121), 68);
+    EXPECT_TRUE(controlsBack());
+    EXPECT_TRUE(form->Command2->isEnabled());
+    for (auto* w : std::initializer_list<QWidget*>{form->panels->Command7, form->panels->Command9, combo2})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+
+    // The right module again: the change still goes out.
+    configure(0);
+    messages.texts.clear();
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !link->busy(); }, 10000));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
+    ASSERT_EQ(sim.commands().size(), 1u);
+    EXPECT_EQ(sim.commands()[0], "T70000");
+    EXPECT_TRUE(sim.received().contains("T121068"));
+    EXPECT_EQ(store.OperationMode, 0);
+    EXPECT_EQ(form->Text1->text(), "Ready");
+}
+
 TEST_F(LoadPath, LoadWithoutClosingLineStillGivesTheMenusBack)
 {
     Sim::Config c;
