@@ -7,6 +7,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr char ReadySignal = 'M';
@@ -16,6 +17,11 @@ constexpr char CarriageReturn = '\r';
 // Pacing waits up to this long are slept through inside the step; longer
 // ones hand the rest of the write to a timer so the window stays alive.
 constexpr long long LongestInlineWaitUs = 2000;
+// A sender that has fallen behind its deadlines catches up by shortening the
+// next intervals, but never by more than a quarter of an interval nor by more
+// than this: the module always gets most of the time it is used to.
+constexpr qint64 MaxCatchUpPerTickMs = 5;
+constexpr qint64 NsPerMs = 1000000;
 // No answer line is anywhere near this long; a module that sends more without
 // a CR is babbling, and would otherwise keep the transfer alive for ever.
 constexpr qsizetype MaxLineLength = 4096;
@@ -343,13 +349,25 @@ void TransferEngine::startPlan()
         host_.planFinished();
         return;
     }
+    sendClock_.start();
+    nextDeadlineNs_ = std::max(0, plan_.firstDelayMs) * NsPerMs;
+    recordStartNs_ = 0;
+    armRecordTick();
+}
+
+void TransferEngine::armRecordTick()
+{
+    // Whole milliseconds, rounded up: a tick is never early, and how late it
+    // is does not add up, since the next deadline counts from this one.
+    const qint64 leftNs = nextDeadlineNs_ - sendClock_.nsecsElapsed();
+    const qint64 leftMs = leftNs <= 0 ? 0 : (leftNs + NsPerMs - 1) / NsPerMs;
     nextStep_ = Step::Record;
-    stepTimer_.start(std::max(0, plan_.firstDelayMs));
+    stepTimer_.start(static_cast<int>(std::min<qint64>(leftMs, std::numeric_limits<int>::max())));
 }
 
 void TransferEngine::writeRecord()
 {
-    tickClock_.start();
+    recordStartNs_ = sendClock_.nsecsElapsed();
     const SendRecord& record = plan_.records[nextRecord_];
     std::deque<Chunk> chunks;
     if (record.pacedPerCharacter) {
@@ -375,10 +393,13 @@ void TransferEngine::writeRecord()
             host_.planFinished();
             return;
         }
-        // The sender's timer ticks at its interval, whatever the write took.
-        const qint64 left = std::max<qint64>(0, delay - tickClock_.elapsed());
-        nextStep_ = Step::Record;
-        stepTimer_.start(static_cast<int>(left));
+        // The next record is due one interval after this one was due,
+        // whatever the write took and however late this tick came; a late
+        // sender catches up only so far in one interval.
+        const qint64 intervalNs = std::max(0, delay) * NsPerMs;
+        const qint64 catchUpNs = std::min(intervalNs / 4, MaxCatchUpPerTickMs * NsPerMs);
+        nextDeadlineNs_ = std::max(nextDeadlineNs_ + intervalNs, recordStartNs_ + intervalNs - catchUpNs);
+        armRecordTick();
     });
 }
 

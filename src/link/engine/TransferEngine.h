@@ -93,6 +93,7 @@ private:
     void handleAnswerLine(const QString& line);
     void startPlan();
     void writeRecord();
+    void armRecordTick();
 
     // Reads characters up to a CR into lineBuffer_; true when a whole line
     // is there (the CR dropped). restartOnM: a line beginning "M" stops the
@@ -134,5 +135,9 @@ private:
 
     SendPlan plan_;
     std::size_t nextRecord_ = 0;
-    QElapsedTimer tickClock_;  // start of the current sender tick
+    // The sender's ticks keep to deadlines counted from its start, so that a
+    // late tick does not push back every record after it.
+    QElapsedTimer sendClock_;     // since the sender started
+    qint64 nextDeadlineNs_ = 0;   // when the next record is due
+    qint64 recordStartNs_ = 0;    // when the record just written began to go out
 };
