@@ -2,6 +2,7 @@
 
 #include "app/texts/Texts.h"
 #include "link/image/ModuleType.h"
+#include "link/senders/SendStatus.h"
 
 namespace panels {
 
@@ -60,40 +61,14 @@ PanelFrame panelFrameOf(int type)
 namespace {
 
 QString loadText(int lang) { return say(lang, "Inladen van de gegevens...", "Chargement des données..."); }
-QString sendText(int lang) { return say(lang, "Versturen van de gegevens...", "Envoyer les données..."); }
 QString diagText(int lang) { return say(lang, "Diagnose", "Diagnostics"); }
 
+// A send: the status and bar of the send under way.
 void sendSteps(PanelPlan& p, const QString& cmd, int lang)
 {
-    using namespace ModuleType;
-    const int t = p.typeCode;
-    auto set = [&](std::optional<int> max, QString status) {
-        p.barMaximum = max;
-        p.status = std::move(status);
-    };
-    if (isRelayFamily(t)) {
-        set(163, sendText(lang));
-    } else if (t == Alarm || t == Audio || t == Simulation || t == Ir) {
-        const int max = t == Alarm ? 294 : t == Audio ? 213 : t == Simulation ? 185 : 509;
-        set(cmd == "T70000" ? std::optional<int>(max) : std::nullopt, sendText(lang));
-    } else if (t == Temperature) {
-        static const char* codes[] = {"T70000", "T71000", "T72000", "T73000", "T74000", "T75000"};
-        static const int maxima[] = {3, 146, 1008, 149, 1011, 1157};
-        std::optional<int> max;
-        for (int i = 0; i < 6; ++i)
-            if (cmd == QLatin1String(codes[i])) max = maxima[i];
-        set(max, sendText(lang));
-    } else if (t == Display) {
-        if (cmd == "T70000") set(2, sendText(lang));
-        else if (cmd == "T71000") set(1020, say(lang, "Versturen LCD Display 1...", "Envoyer LCD Display 1..."));
-        else if (cmd == "T73000") set(1020, say(lang, "Versturen LCD Display 2...", "Envoyer LCD Display 2..."));
-        else if (cmd == "T75000") set(21, sendText(lang));
-    } else if (t == Master) {
-        if (cmd == "T70000") set(163, sendText(lang));
-        else if (cmd == "T71000") set(1000, say(lang, "Versturen van de sferen...", "Envoyer les contextes..."));
-        else if (cmd == "T72000") set(1000, say(lang, "Versturen tijdprogrammaties...", "Envoyer programmations temps..."));
-        else if (cmd == "T73000") set(1000, say(lang, "Versturen lichtprogrammaties...", "Envoyer programmations luminosité..."));
-    }
+    const SendStatus s = sendStatus(p.typeCode, cmd, lang);
+    if (s.setsText) p.status = s.text;
+    if (s.setsMaximum) p.barMaximum = s.maximum;
 }
 
 // A diagnostics row: main status "Diagnose", the diagnostics window's status

@@ -55,6 +55,31 @@ constexpr std::array<Row, 3> kDisplay{{
     {"T85000", CommandMeaning::LoadWeekdayNames},
 }};
 
+// The loaded flag of each separately loaded block.
+struct FlagRow {
+    CommandMeaning meaning;
+    int BlockLoadedFlags::*flag;
+    const char* name;
+};
+
+constexpr std::array<FlagRow, 8> kLoadedFlags{{
+    {CommandMeaning::LoadMoods, &BlockLoadedFlags::MoodsLoaded, "MoodsLoaded"},
+    {CommandMeaning::LoadTimePrograms, &BlockLoadedFlags::TimeProgramsLoaded, "TimeProgramsLoaded"},
+    {CommandMeaning::LoadLightPrograms, &BlockLoadedFlags::LightProgramsLoaded, "LightProgramsLoaded"},
+    {CommandMeaning::LoadIdsAndValves, &BlockLoadedFlags::IdsAndValvesLoaded, "IdsAndValvesLoaded"},
+    {CommandMeaning::LoadWeekProgram, &BlockLoadedFlags::WeekProgramLoaded, "WeekProgramLoaded"},
+    {CommandMeaning::LoadDisplayPages1, &BlockLoadedFlags::DisplayNr1Loaded, "DisplayNr1Loaded"},
+    {CommandMeaning::LoadDisplayPages2, &BlockLoadedFlags::DisplayNr2Loaded, "DisplayNr2Loaded"},
+    {CommandMeaning::LoadWeekdayNames, &BlockLoadedFlags::WeekdayNamesLoaded, "WeekdayNamesLoaded"},
+}};
+
+const FlagRow* flagRow(CommandMeaning meaning)
+{
+    for (const FlagRow& r : kLoadedFlags)
+        if (r.meaning == meaning) return &r;
+    return nullptr;
+}
+
 template <std::size_t N>
 bool find(const std::array<Row, N>& rows, const QString& code, CommandMeaning& out)
 {
@@ -94,17 +119,14 @@ bool isBlockRead(CommandMeaning meaning)
 
 int* loadedFlagOf(BlockLoadedFlags& flags, CommandMeaning meaning)
 {
-    switch (meaning) {
-    case CommandMeaning::LoadMoods: return &flags.MoodsLoaded;
-    case CommandMeaning::LoadTimePrograms: return &flags.TimeProgramsLoaded;
-    case CommandMeaning::LoadLightPrograms: return &flags.LightProgramsLoaded;
-    case CommandMeaning::LoadIdsAndValves: return &flags.IdsAndValvesLoaded;
-    case CommandMeaning::LoadWeekProgram: return &flags.WeekProgramLoaded;
-    case CommandMeaning::LoadDisplayPages1: return &flags.DisplayNr1Loaded;
-    case CommandMeaning::LoadDisplayPages2: return &flags.DisplayNr2Loaded;
-    case CommandMeaning::LoadWeekdayNames: return &flags.WeekdayNamesLoaded;
-    default: return nullptr;
-    }
+    const FlagRow* row = flagRow(meaning);
+    return row ? &(flags.*(row->flag)) : nullptr;
+}
+
+QString loadedFlagName(CommandMeaning meaning)
+{
+    const FlagRow* row = flagRow(meaning);
+    return row ? QString::fromLatin1(row->name) : QString();
 }
 
 int blockCellCount(CommandMeaning meaning)

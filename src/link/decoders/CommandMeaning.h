@@ -40,6 +40,8 @@ bool isBlockRead(CommandMeaning meaning);
 
 // The loaded flag of a separately loaded block; null for any other meaning.
 int* loadedFlagOf(BlockLoadedFlags& flags, CommandMeaning meaning);
+// Its name ("MoodsLoaded", ...); empty for any other meaning.
+QString loadedFlagName(CommandMeaning meaning);
 
 // How many cells a block read brings (every one must arrive for the block to
 // count as loaded); 0 for anything that is not a block read.

@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
 #include "support/ModuleSimulator.h"
-#include "support/TestInstallFolder.h"
+#include "support/LinkedWindowTest.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,31 +28,15 @@ namespace {
 
 using Sim = ModuleSimulator;
 
-class LoadPath : public ::testing::Test {
+class LoadPath : public LinkedWindowTest {
 protected:
     void SetUp() override
     {
-        install.writeFile("country.qcf", " 1 \r\n");
-        install.writeFile("port.qcf", "1\r\n");
-        install.writeFile("pc.qcf", " 0 \r\n");
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        ASSERT_TRUE(sim.installAsComPort(1, install.path()));
-        form = std::make_unique<Form1>(store, process);
-        link = std::make_unique<ModuleLink>(*form, store);
         TransferTimings t;
         t.searchTimeoutMs = 1500;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 500;
-        link->engine().setTimings(t);
-        form->show();
-    }
-
-    void TearDown() override
-    {
-        link.reset();
-        form.reset();
-        sim.stop();
+        ASSERT_NO_FATAL_FAILURE(startWindow(t));
     }
 
     void configure(int type, Sim::Misbehaviour m = Sim::Misbehaviour::None)
@@ -61,22 +45,6 @@ protected:
         c.typeCode = type;
         c.misbehaviour = m;
         sim.setConfig(c);
-    }
-
-    // Presses "Verbinden" and waits until the transfer is over.
-    bool connectAndWait(int timeoutMs = 8000)
-    {
-        if (!form->Command1->isEnabled()) return false;
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        return waitUntil([this] { return !link->busy(); }, timeoutMs)
-               // let queued message boxes and window steps run
-               && waitUntil([] { return false; }, 50) == false;
-    }
-
-    bool controlsBack() const
-    {
-        return form->bestand->isEnabled() && form->taal->isEnabled() && form->settings->isEnabled()
-               && form->Info->isEnabled() && form->Combo1->isEnabled() && form->Command1->isEnabled();
     }
 
     void expectImageLoaded(int type)
@@ -108,14 +76,6 @@ protected:
         }
         EXPECT_FALSE(link->cancelButton()->isVisible());
     }
-
-    TestInstallFolder install;
-    ModuleStore store;
-    RecordingProcessStarter process;
-    MessageCapture messages;
-    Sim sim;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<ModuleLink> link;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
 #include "support/ModuleSimulator.h"
-#include "support/TestInstallFolder.h"
+#include "support/LinkedWindowTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,37 +36,21 @@ std::vector<QByteArray> linesOf(const std::vector<std::pair<int, int>>& cells)
     return lines;
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public LinkedWindowTest {
 protected:
     void SetUp() override
     {
-        install.writeFile("country.qcf", " 1 \r\n");
-        install.writeFile("port.qcf", "1\r\n");
-        install.writeFile("pc.qcf", " 0 \r\n");
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        ASSERT_TRUE(sim.installAsComPort(1, install.path()));
-        form = std::make_unique<Form1>(store, process);
-        link = std::make_unique<ModuleLink>(*form, store);
         TransferTimings t;
         t.searchTimeoutMs = 3000;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 300;
-        link->engine().setTimings(t);
+        ASSERT_NO_FATAL_FAILURE(startWindow(t));
         link->view().temperatureWindow_ = &temperatureWindow;
         link->view().displayPageWindow_ = &pageWindow;
         link->view().weekdayWindow_ = &weekdayWindow;
         link->view().moodEditorHook = [this](const MoodEditorFill& f) { moodEditors.push_back(f); };
         link->view().timeProgramEditorHook = [this](const ProgramEditorFill& f) { timeEditors.push_back(f); };
         link->view().lightProgramEditorHook = [this](const ProgramEditorFill& f) { lightEditors.push_back(f); };
-        form->show();
-    }
-
-    void TearDown() override
-    {
-        link.reset();
-        form.reset();
-        sim.stop();
     }
 
     void configure(int type, std::map<QByteArray, std::vector<QByteArray>> byCommand = {})
@@ -77,30 +61,10 @@ protected:
         sim.setConfig(c);
     }
 
-    bool settle(int timeoutMs)
-    {
-        const bool done = waitUntil([this] { return !link->busy(); }, timeoutMs);
-        waitUntil([] { return false; }, 60);  // queued window steps
-        return done;
-    }
-
-    bool connectAndWait(int timeoutMs = 10000)
-    {
-        if (!form->Command1->isEnabled()) return false;
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        return settle(timeoutMs);
-    }
-
     bool transferAndWait(const QString& command, int timeoutMs = 15000)
     {
         if (!link->startTransfer(command)) return false;
         return settle(timeoutMs);
-    }
-
-    bool controlsBack() const
-    {
-        return form->bestand->isEnabled() && form->taal->isEnabled() && form->settings->isEnabled()
-               && form->Info->isEnabled() && form->Combo1->isEnabled() && form->Command1->isEnabled();
     }
 
     int wrongCells(const Table& table, const std::vector<int>& image) const
@@ -111,13 +75,6 @@ protected:
         return wrong;
     }
 
-    TestInstallFolder install;
-    ModuleStore store;
-    RecordingProcessStarter process;
-    MessageCapture messages;
-    Sim sim;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<ModuleLink> link;
     RecordingTemperatureWindow temperatureWindow;
     RecordingPageWindow pageWindow;
     RecordingWeekdayWindow weekdayWindow;
