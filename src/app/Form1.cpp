@@ -363,6 +363,7 @@ void Form1::newModule()
     store_.AlarmImage.set(123, Cell::empty());
     store_.ModuleTypeCode = ModuleType::None;
     store_.ReceiveLine.clear();
+    store_.ModuleFileHoldsImage = false;  // the image is no file's any more
 
     if (QWidget* w = control("Frame2")) w->show();
     for (const char* name : {"Frame22", "Frame4", "Frame5"}) {

@@ -1,5 +1,6 @@
 #include "app/ProgramSettings.h"
 
+#include "files/DefaultDirectoryFile.h"
 #include "platform/InstallFolder.h"
 #include "platform/SettingsFile.h"
 
@@ -21,8 +22,8 @@ Settings readProgramSettings(const InstallFolder& folder)
     const SettingsField pacing = readSettingsFile(folder.filePath(SettingsFiles::Pacing));
     if (auto count = pacing.numberIn(0, std::numeric_limits<int>::max())) settings.PacingCount = *count;
 
-    const SettingsField directory = readSettingsFile(folder.filePath(SettingsFiles::Directory));
-    if (!directory.isMissing()) settings.DefaultDirectory = directory.text;
+    // The whole first line: a path may hold a comma.
+    if (auto directory = DefaultDirectoryFile::read(folder)) settings.DefaultDirectory = *directory;
 
     return settings;
 }

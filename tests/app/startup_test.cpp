@@ -208,6 +208,9 @@ TEST_F(StartUp, MissingOrGarbageFilesStillGiveACompleteWindow)
         {"French, port 5, pacing 300",
          {{"country.qcf", "2"}, {"port.qcf", "5"}, {"pc.qcf", "300,1"}, {"directory.qcf", "C:\\modules"}},
          {2, 5, 300, "C:\\modules"}},
+        {"a directory with a comma and blanks around",
+         {{"directory.qcf", "  D:\\klant Peeters, Jan\\modules \r\nsecond line\r\n"}},
+         {1, 1, 0, "D:\\klant Peeters, Jan\\modules"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

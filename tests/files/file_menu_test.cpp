@@ -102,7 +102,9 @@ TEST_F(FileMenu, SaveItemsAndPreferences)
     EXPECT_EQ(readBytes(path).toStdString(), ModuleFileCodec::write(ModuleFileStore::capture(store)));
 
     // A new module: the file no longer belongs to the image.
+    EXPECT_TRUE(store.ModuleFileHoldsImage);
     form->newModule();
+    EXPECT_FALSE(store.ModuleFileHoldsImage);
     store.ModuleTypeCode = ModuleType::Relay;
     form->Bewaren->setEnabled(true);
     EXPECT_EQ(onNextModal([&] { form->Bewaren->trigger(); }), "Form3");

@@ -7,6 +7,8 @@ void prepareStoreForLoad(ModuleStore& store)
 {
     store.ReceiveLine.clear();
     store.OperationMode = 0;
+    // The image about to come is the module's, no longer the file's.
+    store.ModuleFileHoldsImage = false;
     store.loaded.IdsAndValvesLoaded = 0;
     store.loaded.WeekProgramLoaded = 0;
     store.loaded.MoodsLoaded = 0;

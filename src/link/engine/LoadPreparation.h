@@ -5,7 +5,8 @@
 class ModuleStore;
 
 // The connect button's steps on the shared state before a load: the answer
-// line emptied, the direction set to load, the loaded flags of the blocks
+// line emptied, the direction set to load, the image no longer the module
+// file's, the loaded flags of the blocks
 // cleared (not the weekday names') and the display header's changed flag
 // cleared.
 void prepareStoreForLoad(ModuleStore& store);

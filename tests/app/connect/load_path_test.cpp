@@ -83,7 +83,9 @@ protected:
 TEST_F(LoadPath, RelayModuleLoadsWhole)
 {
     configure(0);
+    store.ModuleFileHoldsImage = true;  // a module file was open
     ASSERT_TRUE(connectAndWait());
+    EXPECT_FALSE(store.ModuleFileHoldsImage);
     expectLoadedPanel(0);
     EXPECT_EQ(form->Combo1->currentText(), "KM2697/KM3697");
     EXPECT_EQ(form->Label2->text(), "Relaismodule");

@@ -28,7 +28,9 @@ TEST(LoadPreparation, ConnectClearsTheBlockFlagsButNotTheWeekdayNames)
     store.loaded = {1, 1, 1, 1, 1, 1, 1, 1};
     store.changed.DisplayHeaderChanged = 1;
     store.changed.MoodsChanged = 1;
+    store.ModuleFileHoldsImage = true;
     prepareStoreForLoad(store);
+    EXPECT_FALSE(store.ModuleFileHoldsImage);
     EXPECT_TRUE(store.ReceiveLine.isEmpty());
     EXPECT_EQ(store.OperationMode, 0);
     EXPECT_EQ(store.loaded.MoodsLoaded + store.loaded.TimeProgramsLoaded + store.loaded.LightProgramsLoaded
