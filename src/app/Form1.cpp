@@ -465,8 +465,10 @@ void Form1::showTypeInfo()
         Label2->clear();
         return;
     }
-    Frame3->show();
+    // The master's configuration frame goes first, so that the window never
+    // has to hold both frames (it would grow for them).
     if (QWidget* w = control("Frame11")) w->hide();
+    Frame3->show();
     const ModuleKind* kind = findModuleKind(entry);
     const int lang = language();
     if (!kind || (lang != 1 && lang != 2)) return;

@@ -23,10 +23,12 @@ namespace {
 constexpr int GridRows = 19;
 constexpr int TwipsPerPixel = 15;
 
-QTableWidgetItem* textItem(const QString& text)
+// A grid cell: the number and the letter centred, the type name to the left.
+QTableWidgetItem* textItem(const QString& text, int column)
 {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(column < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     return item;
 }
 
@@ -37,12 +39,29 @@ void acceptPicksOnly(QComboBox* combo)
     ModulePanels::acceptPicksOnly(combo);
 }
 
+// The list grid: about ten entries in sight when there is room, no fewer
+// than five when the add or delete frame takes some of it.
+class InstallationGridView : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QSize sizeHint() const override { return {QTableWidget::sizeHint().width(), heightFor(10)}; }
+    QSize minimumSizeHint() const override { return {QTableWidget::minimumSizeHint().width(), heightFor(5)}; }
+
+private:
+    int heightFor(int rows) const
+    {
+        return rows * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()
+               + 2 * frameWidth();
+    }
+};
+
 }  // namespace
 
 MasterConfigFrame::MasterConfigFrame(ModuleStore& store, QWidget* parent)
     : QGroupBox(parent), store_(store)
 {
     setObjectName("Frame11");
+    setMinimumWidth(320);
     build();
     hide();
 }
@@ -57,12 +76,16 @@ void MasterConfigFrame::build()
     Label26->setObjectName("Label26");
     layout->addWidget(Label26);
 
-    Grid4 = new QTableWidget(GridRows - 1, 3, this);
+    Grid4 = new InstallationGridView(GridRows - 1, 3, this);
     Grid4->setObjectName("Grid4");
     Grid4->verticalHeader()->hide();
     Grid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid4->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid4->setMinimumHeight(220);
+    Grid4->setAlternatingRowColors(true);
+    // Compact rows, the Type column taking the rest of the width.
+    Grid4->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Grid4->horizontalHeader()->setStretchLastSection(true);
+    Grid4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(Grid4, 1);
     connect(Grid4, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         editModuleEntry(row + 1, column);  // table rows are below the header row
@@ -128,6 +151,7 @@ void MasterConfigFrame::build()
         Combo6[i]->setObjectName(QStringLiteral("Combo6_%1").arg(i));
         Label11[i] = new QLabel(Frame6);
         Label11[i]->setObjectName(QStringLiteral("Label11_%1").arg(i));
+        Combo6[i]->setMaximumWidth(70);
         clock->addWidget(Combo6[i], i + 1, 0);
         clock->addWidget(Label11[i], i + 1, 1);
         acceptPicksOnly(Combo6[i]);
@@ -136,6 +160,7 @@ void MasterConfigFrame::build()
             markChanged();  // a user's pick is a change to be sent
         });
     }
+    clock->setColumnStretch(1, 1);
     layout->addWidget(Frame6);
 }
 
@@ -164,8 +189,9 @@ void MasterConfigFrame::setHeaders()
 void MasterConfigFrame::showMasterConfig()
 {
     if (store_.ModuleTypeCode == ModuleType::Master && showKindMaster) showKindMaster();
-    show();
+    // The kind frame goes first, so that the window never has to hold both.
     if (hideKindFrame) hideKindFrame();
+    show();
     Grid4->show();
     retranslate();
 
@@ -197,18 +223,19 @@ void MasterConfigFrame::fillInstallationGrid(const InstallationGrid& grid)
 void MasterConfigFrame::writeRow(int row, const InstallationGridRow& r)
 {
     if (r.cleared) {
-        for (int c = 0; c < 3; ++c) Grid4->setItem(row - 1, c, textItem(QString()));
+        for (int c = 0; c < 3; ++c) Grid4->setItem(row - 1, c, textItem(QString(), c));
         return;
     }
-    Grid4->setItem(row - 1, 0, textItem(r.number));
-    Grid4->setItem(row - 1, 1, textItem(r.letter));
-    if (r.typeName) Grid4->setItem(row - 1, 2, textItem(*r.typeName));
+    Grid4->setItem(row - 1, 0, textItem(r.number, 0));
+    Grid4->setItem(row - 1, 1, textItem(r.letter, 1));
+    if (r.typeName) Grid4->setItem(row - 1, 2, textItem(*r.typeName, 2));
 }
 
 void MasterConfigFrame::emptyRows(int from)
 {
-    for (int row = from; row < GridRows; ++row)
-        for (int c = 0; c < 3; ++c) Grid4->setItem(row - 1, c, textItem(QString()));
+    InstallationGridRow empty;
+    empty.cleared = true;
+    for (int row = from; row < GridRows; ++row) writeRow(row, empty);
 }
 
 void MasterConfigFrame::pickClockCorrection(int which, int item)

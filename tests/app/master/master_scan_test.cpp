@@ -224,6 +224,21 @@ TEST_F(MasterScan, ConfiguratieShowsTheFrameOfALoadedMaster)
     EXPECT_TRUE(form->Frame3->isVisible());
 }
 
+TEST_F(MasterScan, TheWindowKeepsItsSizeAsTheFramesTakeTurns)
+{
+    loadMaster();
+    const QSize size = form->size();
+    QTest::mouseClick(form->panels->Command20, Qt::LeftButton);
+    frame()->editModuleEntry(9, 1);  // the add frame opens as well
+    ASSERT_TRUE(frame()->Frame23->isVisible());
+    QTest::qWait(20);
+    EXPECT_EQ(form->size(), size);
+    form->Combo1->setCurrentIndex(2);
+    emit form->Combo1->activated(2);
+    QTest::qWait(20);
+    EXPECT_EQ(form->size(), size);
+}
+
 TEST_F(MasterScan, ScanFillsTheListAndTheGridAndMarksNothingChanged)
 {
     loadMaster();
