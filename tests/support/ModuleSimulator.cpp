@@ -162,15 +162,8 @@ bool ModuleSimulator::start(QString* error)
 
 void ModuleSimulator::stop()
 {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake();
-    if (thread_.joinable()) thread_.join();
+    vanish();
     std::lock_guard lock(mutex_);
-    closePair();
-    phase_ = Phase::Gone;
     if (!linkPath_.isEmpty()) {
         QFile::remove(linkPath_);
         QDir().rmdir(linkDir_);
@@ -409,6 +402,22 @@ void ModuleSimulator::answerConnectRequest()
     ++handshakes_;
     queueLine(config_.identification.isEmpty() ? "DISPL" + QByteArray::number(config_.typeCode)
                                                : config_.identification);
+    schedule(Clock::now() + std::chrono::milliseconds(config_.commandWaitMs), [this] { giveUpWaitingForCommand(); });
+}
+
+void ModuleSimulator::giveUpWaitingForCommand()
+{
+    // The command's CR schedules the answer in place of this; characters of
+    // a command still coming in put it off.
+    if (phase_ != Phase::WaitingForCommand) return;
+    const auto now = Clock::now();
+    const auto until = lastActivity_ + std::chrono::milliseconds(config_.commandWaitMs);
+    if (now < until) {
+        schedule(until, [this] { giveUpWaitingForCommand(); });
+        return;
+    }
+    // No command came: back to sending "M" (the line has been quiet long enough).
+    toWaitingForD(now);
 }
 
 void ModuleSimulator::onCommand(const QByteArray& command)

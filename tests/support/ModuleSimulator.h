@@ -22,7 +22,9 @@
 //     loadLines), each ended by CR, then "STOP" + CR when sendStop;
 //   - for a send ("T7...."): answers "M70000" + CR and takes the records.
 // After a transfer it sends "M" again once the line has been quiet for
-// readyAfterQuietMs. Every byte it receives is recorded with its time.
+// readyAfterQuietMs; so it does when no command follows its identification
+// within commandWaitMs (the program refused it). Every byte it receives is
+// recorded with its time.
 //
 // It runs in its own thread; every call below is safe from the test's thread.
 class ModuleSimulator {
@@ -52,6 +54,7 @@ public:
         int readySignalPeriodMs = 10;
         int readyAfterQuietMs = 150;           // quiet time after a transfer before "M" again
         int answerDelayMs = 2;                 // the module's time to think before it answers
+        int commandWaitMs = 1000;              // quiet after its identification before it starts over
     };
 
     struct ReceivedByte {
@@ -129,6 +132,7 @@ private:
     void wake();
     void onInput(const QByteArray& bytes, Clock::time_point now);
     void answerConnectRequest();
+    void giveUpWaitingForCommand();
     void onCommand(const QByteArray& command);
     void queueLine(const QByteArray& line, std::function<void()> after = nullptr);
     void schedule(Clock::time_point at, std::function<void()> action);

@@ -217,7 +217,10 @@ TEST_F(LoadPath, WrongKindIsRefused)
     ASSERT_TRUE(connectAndWait());
     expectLoadedPanel(0);
 
-    configure(1);  // a dimmer module now answers
+    Sim::Config dimmer;  // a dimmer module now answers
+    dimmer.typeCode = 1;
+    dimmer.commandWaitMs = 300;
+    sim.setConfig(dimmer);
     ASSERT_TRUE(connectAndWait());
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(messages.texts[0], "De gevonden module is niet van het juiste type !");
@@ -232,11 +235,17 @@ TEST_F(LoadPath, WrongKindIsRefused)
     EXPECT_FALSE(form->panels->Command12->isEnabled());  // not in the relay family's list
     EXPECT_EQ(sim.commands().size(), 1u);                // no command went to the dimmer
 
-    // The refused module still waits for a command that never comes; the
-    // relay module is plugged in again in its place.
-    sim.vanish();
-    QString error;
-    ASSERT_TRUE(sim.restart(&error)) << error.toStdString();
+    // The refused module gives up waiting for a command and announces itself
+    // again: a second connect finds it, unplugged or not, and refuses it again.
+    const int handshakes = sim.handshakes();
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_EQ(sim.handshakes(), handshakes + 1);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(messages.texts[1], "De gevonden module is niet van het juiste type !");
+    EXPECT_EQ(store.ModuleTypeCode, 0);
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(sim.commands().size(), 1u);
+
     configure(0);
     ASSERT_TRUE(connectAndWait());
     expectLoadedPanel(0);
