@@ -13,8 +13,7 @@
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
-#include "support/ModuleSimulator.h"
-#include "support/TestInstallFolder.h"
+#include "support/LinkedWindowTest.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,35 +60,19 @@ std::vector<QByteArray> scanLines()
     return lines;
 }
 
-class MasterScan : public ::testing::Test {
+class MasterScan : public LinkedWindowTest {
 protected:
     void SetUp() override
     {
-        install.writeFile("country.qcf", " 1 \r\n");
-        install.writeFile("port.qcf", "1\r\n");
-        install.writeFile("pc.qcf", " 0 \r\n");
         QDir(install.path()).mkdir("data");
         data = QDir::cleanPath(install.filePath("data"));
         install.writeFile("directory.qcf", (data + "\r\n").toUtf8());
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        ASSERT_TRUE(sim.installAsComPort(1, install.path()));
         process.startSucceeds = false;
-        form = std::make_unique<Form1>(store, process);
-        link = std::make_unique<ModuleLink>(*form, store);
         TransferTimings t;
         t.searchTimeoutMs = 1500;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 500;
-        link->engine().setTimings(t);
-        form->show();
-    }
-
-    void TearDown() override
-    {
-        link.reset();
-        form.reset();
-        sim.stop();
+        ASSERT_NO_FATAL_FAILURE(startWindow(t));
     }
 
     Sim::Config masterConfig() const
@@ -101,12 +84,7 @@ protected:
         return c;
     }
 
-    bool waitForIdle(int timeoutMs = 8000)
-    {
-        return waitUntil([this] { return !link->busy(); }, timeoutMs)
-               // let queued message boxes and window steps run
-               && !waitUntil([] { return false; }, 50);
-    }
+    bool waitForIdle(int timeoutMs = 8000) { return settle(timeoutMs); }
 
     void loadMaster()
     {
@@ -147,9 +125,7 @@ protected:
         EXPECT_TRUE(form->Frame1->isEnabled());
         EXPECT_TRUE(form->panels->Frame2->isEnabled());
         EXPECT_TRUE(frame()->Command21->isEnabled());
-        EXPECT_TRUE(form->Command1->isEnabled());
-        for (QMenu* menu : {form->bestand, form->taal, form->settings, form->Info}) EXPECT_TRUE(menu->isEnabled());
-        EXPECT_TRUE(form->Combo1->isEnabled());
+        EXPECT_TRUE(controlsBack());
         EXPECT_FALSE(link->cancelButton()->isVisible());
         for (auto* b : {form->panels->Command7, form->panels->Command20}) EXPECT_TRUE(b->isEnabled());
     }
@@ -176,14 +152,7 @@ protected:
         ASSERT_EQ(store.ModuleTypeCode, 9) << messages.texts.join("\n").toStdString();
     }
 
-    TestInstallFolder install;
     QString data;
-    ModuleStore store;
-    RecordingProcessStarter process;
-    MessageCapture messages;
-    Sim sim;
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<ModuleLink> link;
 };
 
 }  // namespace
