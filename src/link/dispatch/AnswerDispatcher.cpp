@@ -97,14 +97,19 @@ void AnswerDispatcher::giveBackMenus()
     view_.setControlEnabled(MainControl::Combo1, true);
 }
 
-void AnswerDispatcher::dropIncompleteBlock()
+bool AnswerDispatcher::clearFlagOfIncompleteBlock()
 {
-    if (!isBlockRead(transfer_.meaning)) return;
-    if (transfer_.flagSettled && transfer_.arrival.whole()) return;
-    const bool alreadyReported = transfer_.flagSettled;
+    if (!isBlockRead(transfer_.meaning)) return false;
+    if (transfer_.flagSettled && transfer_.arrival.whole()) return false;
+    const bool firstTime = !transfer_.flagSettled;
     transfer_.flagSettled = true;
     if (int* flag = loadedFlagOf(store_.loaded, transfer_.meaning)) *flag = 0;
-    if (alreadyReported) return;
+    return firstTime;
+}
+
+void AnswerDispatcher::dropIncompleteBlock()
+{
+    if (!clearFlagOfIncompleteBlock()) return;
     const QString text = decoders::steps::incompleteBlockMessage(store_.settings.LanguageCode);
     later([this, text] { view_.showMessage(text); });
 }
@@ -234,8 +239,5 @@ void AnswerDispatcher::transferFailed()
 {
     // A transfer may fail before its identification began it here.
     ensureTransfer();
-    if (!isBlockRead(transfer_.meaning)) return;
-    if (transfer_.flagSettled && transfer_.arrival.whole()) return;
-    transfer_.flagSettled = true;
-    if (int* flag = loadedFlagOf(store_.loaded, transfer_.meaning)) *flag = 0;
+    clearFlagOfIncompleteBlock();
 }

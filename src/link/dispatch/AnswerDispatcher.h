@@ -67,6 +67,10 @@ private:
     AnswerVerdict handleEndOfBlock();
     void endMasterBlock();
     void giveBackMenus();
+    // A block read that did not arrive whole is not loaded: its flag is
+    // cleared. True when this settles the flag for the first time.
+    bool clearFlagOfIncompleteBlock();
+    // The same, with a message the first time.
     void dropIncompleteBlock();
     void later(std::function<void()> job);
 
