@@ -143,11 +143,6 @@ void print(const char* name, const Figures& f)
                 f.cpuMs, cpuShare, cpuShare < 5 ? "(under 5 %)" : "(OVER 5 %)", f.processCpuMs);
 }
 
-void fillDistinct(Table& t, int seed)
-{
-    for (int n = 0; n < t.size(); ++n) t.set(n, (n * 7 + seed) % 1000);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)

@@ -3,7 +3,7 @@
 
 #include "FilesFixture.h"
 
-#include "link/senders/SendRig.h"
+#include "link/senders/DecodedLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -75,24 +75,14 @@ TEST_F(OpenedFileSend, ALoadedImageAndItsFileSendTheSameRecords)
     for (int kind : {ModuleType::Relay, ModuleType::Ir}) {
         SCOPED_TRACE(kind);
         const int cells = kind == ModuleType::Ir ? 509 : 164;
-        std::vector<int> image(static_cast<std::size_t>(cells));
-        for (int n = 0; n < cells; ++n) image[static_cast<std::size_t>(n)] = (n * 11 + 3) % 1000;
-        startModule(kind, ModuleSimulator::dataLines(image));
+        startModule(kind, ModuleSimulator::dataLines(distinctImage(cells)));
 
         QByteArray fromLoad;
         ModuleStore loaded;
         {
             SendRig rig(sim);
-            Table& target = kind == ModuleType::Ir ? rig.store.IrImage : rig.store.ModuleImage;
-            rig.loadAnswer = [&](const QString& line) {
-                if (line.startsWith("STOP")) return AnswerVerdict::EndTransfer;
-                target.set(line.mid(1, 4).toInt(), line.mid(5, 3).toInt());
-                return AnswerVerdict::KeepReading;
-            };
-            ASSERT_TRUE(rig.load());
-            ASSERT_TRUE(rig.waitUntilIdle(20000));
+            ASSERT_TRUE(loadDecoded(rig));
             ASSERT_FALSE(rig.failed);
-            rig.loadAnswer = nullptr;
             fromLoad = sendAll(rig);
             loaded.ModuleTypeCode = rig.store.ModuleTypeCode;
             loaded.ModuleImage = rig.store.ModuleImage;

@@ -172,6 +172,20 @@ private:
     bool idleSeen_ = false;
 };
 
+// Distinct values in every cell of a table, so that a record out of place shows.
+inline void fillDistinct(Table& t, int seed)
+{
+    for (int n = 0; n < t.size(); ++n) t.set(n, (n * 7 + seed) % 1000);
+}
+
+// An image of `cells` distinct values for a simulated module to load.
+inline std::vector<int> distinctImage(int cells)
+{
+    std::vector<int> image(static_cast<std::size_t>(cells));
+    for (int n = 0; n < cells; ++n) image[static_cast<std::size_t>(n)] = (n * 11 + 3) % 1000;
+    return image;
+}
+
 // Shortens a plan's waits for tests that compare bytes, keeping their order
 // (a pause stays longer than a tick).
 inline void shortenWaits(SendPlan& plan)

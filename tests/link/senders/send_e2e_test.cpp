@@ -1,10 +1,8 @@
 // Sends of every module kind through the real engine and serial line to
 // the module simulator, comparing every byte the module received.
 
+#include "DecodedLoad.h"
 #include "SendRig.h"
-
-#include "link/dispatch/AnswerDispatcher.h"
-#include "link/dispatch/LinkView.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +11,6 @@ namespace {
 QByteArray three(int n) { return QByteArray::number(1000 + n).right(3); }
 QByteArray rec(int address, const QByteArray& value) { return "T" + three(address) + value + "\n\r"; }
 QByteArray rec(int address, int value) { return rec(address, three(value)); }
-
-void fillDistinct(Table& t, int seed)
-{
-    for (int n = 0; n < t.size(); ++n) t.set(n, (n * 7 + seed) % 1000);
-}
 
 // Records of table elements split in segments whose addresses start at 000.
 QByteArray segments(const Table& t, std::initializer_list<std::pair<int, int>> segs)
@@ -32,19 +25,6 @@ QByteArray link(const char* command, const QByteArray& records)
 {
     return QByteArray(22, 'D') + command + '\r' + records;
 }
-
-// The main window as the decoders see it, with nothing on screen.
-class NoScreen : public LinkView {
-public:
-    void stepProgress() override {}
-    void hideProgress() override {}
-    void setStatusText(const QString&) override {}
-    void setMenusEnabled(bool) override {}
-    void setControlEnabled(MainControl, bool) override {}
-    void setControlVisible(MainControl, bool) override {}
-    void setControlText(MainControl, const QString&) override {}
-    QString controlText(MainControl) const override { return {}; }
-};
 
 class SendEndToEnd : public ::testing::Test {
 protected:
@@ -212,8 +192,7 @@ TEST_F(SendEndToEnd, RoundTripSendsBackOnlyTheChangedCell)
         sim.stop();
         sim.clearReceived();
         const int cells = kind == ModuleType::Ir ? 509 : 164;
-        std::vector<int> image(static_cast<std::size_t>(cells));
-        for (int n = 0; n < cells; ++n) image[static_cast<std::size_t>(n)] = (n * 11 + 3) % 1000;
+        const std::vector<int> image = distinctImage(cells);
         ModuleSimulator::Config c;
         c.typeCode = kind;
         c.loadLines = ModuleSimulator::dataLines(image);
@@ -223,15 +202,10 @@ TEST_F(SendEndToEnd, RoundTripSendsBackOnlyTheChangedCell)
         rig->adjustPlan = shortenWaits;
         // The load, through the answer dispatcher and the kind's decoder.
         Table& target = kind == ModuleType::Ir ? rig->store.IrImage : rig->store.ModuleImage;
-        NoScreen screen;
-        AnswerDispatcher dispatch(rig->store, screen);
-        rig->loadAnswer = [&](const QString& line) { return dispatch.handleAnswerLine(line); };
-        ASSERT_TRUE(rig->load());
-        ASSERT_TRUE(rig->waitUntilIdle(20000));
+        ASSERT_TRUE(loadDecoded(*rig));
         ASSERT_FALSE(rig->failed);
         ASSERT_EQ(rig->store.ModuleTypeCode, kind);
         for (int n = 0; n < cells; ++n) ASSERT_EQ(target.number(n), image[static_cast<std::size_t>(n)]) << n;
-        rig->loadAnswer = nullptr;
 
         const int changedCell = 130;
         target.set(changedCell, 5);
