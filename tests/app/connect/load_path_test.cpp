@@ -406,6 +406,30 @@ TEST_F(LoadPath, SendToAModuleOfAnotherKindIsRefusedAndKeepsTheChange)
     EXPECT_EQ(form->Text1->text(), "Ready");
 }
 
+TEST_F(LoadPath, RefusedSendGivesTheMasterBlocksBackAsChanged)
+{
+    configure(9);
+    ASSERT_TRUE(connectAndWait());
+    ASSERT_EQ(store.ModuleTypeCode, 9);
+    store.changed.ModuleImageChanged = 1;
+    store.changed.MoodsChanged = 1;
+    form->Command2->setEnabled(true);
+
+    configure(0);  // a relay module answers the master's send
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    ASSERT_TRUE(link->busy());
+    EXPECT_EQ(store.changed.ModuleImageChanged, 0);  // the first block's flag goes as its send starts
+    ASSERT_TRUE(waitUntil([this] { return !link->busy() && !messages.texts.isEmpty(); }, 8000));
+    EXPECT_EQ(messages.texts[0], "De gevonden module is niet van het juiste type !");
+    EXPECT_EQ(store.OperationMode, 0);
+    EXPECT_EQ(store.changed.ModuleImageChanged, 1);
+    EXPECT_EQ(store.changed.MoodsChanged, 1);
+    EXPECT_TRUE(controlsBack());
+    EXPECT_TRUE(form->Command2->isEnabled());
+    for (auto* b : {form->panels->Command7, form->panels->Command9, form->panels->Command20})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
 TEST_F(LoadPath, LoadWithoutClosingLineStillGivesTheMenusBack)
 {
     Sim::Config c;
