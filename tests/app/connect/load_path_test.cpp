@@ -47,6 +47,22 @@ protected:
         sim.setConfig(c);
     }
 
+    // A master module loaded; the module then answers the moods read with a
+    // whole block, as `shape` has it (cut off, without its closing line, ...),
+    // and the read counts the block loaded as the block button does.
+    void loadMasterThenServeMoods(const std::function<void(Sim::Config&)>& shape)
+    {
+        configure(9);
+        ASSERT_TRUE(connectAndWait());
+        ASSERT_EQ(store.ModuleTypeCode, 9);
+        Sim::Config c;
+        c.typeCode = 9;
+        c.linesByCommand["T81000"] = Sim::dataLines(std::vector<int>(1000, 42));
+        shape(c);
+        sim.setConfig(c);
+        store.loaded.MoodsLoaded = 1;
+    }
+
     void expectImageLoaded(int type)
     {
         const auto image = Sim::defaultImage(type);
@@ -443,20 +459,10 @@ TEST_F(LoadPath, LoadWithoutClosingLineStillGivesTheMenusBack)
 
 TEST_F(LoadPath, MasterBlockWithoutClosingLineStillOpensItsEditor)
 {
-    configure(9);
-    ASSERT_TRUE(connectAndWait());
-    ASSERT_EQ(store.ModuleTypeCode, 9);
-
     // The whole moods block comes, but no "STOP" after it.
-    Sim::Config c;
-    c.typeCode = 9;
-    c.sendStop = false;
-    std::vector<int> moods(1000, 42);
-    c.linesByCommand["T81000"] = Sim::dataLines(moods);
-    sim.setConfig(c);
+    ASSERT_NO_FATAL_FAILURE(loadMasterThenServeMoods([](Sim::Config& c) { c.sendStop = false; }));
     int editors = 0;
     link->view().moodEditorHook = [&](const MoodEditorFill&) { ++editors; };
-    store.loaded.MoodsLoaded = 1;  // the block button's read counts it loaded when it starts
     ASSERT_TRUE(link->startTransfer("T81000"));
     ASSERT_TRUE(waitUntil([&] { return !link->busy() && editors > 0; }, 8000));
     EXPECT_EQ(editors, 1);
@@ -515,19 +521,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoadPathOtherKinds,
 
 TEST_F(LoadPath, BlockThatDidNotArriveIsNotLoaded)
 {
-    configure(9);
-    ASSERT_TRUE(connectAndWait());
-    ASSERT_EQ(store.ModuleTypeCode, 9);
-
     // The moods block breaks off half-way.
-    Sim::Config c;
-    c.typeCode = 9;
-    c.misbehaviour = Sim::Misbehaviour::CutLineThenSilent;
-    c.cutAfterLines = 20;
-    std::vector<int> moods(1000, 42);
-    c.linesByCommand["T81000"] = Sim::dataLines(moods);
-    sim.setConfig(c);
-    store.loaded.MoodsLoaded = 1;  // the block button's read counts it loaded when it starts
+    ASSERT_NO_FATAL_FAILURE(loadMasterThenServeMoods([](Sim::Config& c) {
+        c.misbehaviour = Sim::Misbehaviour::CutLineThenSilent;
+        c.cutAfterLines = 20;
+    }));
     ASSERT_TRUE(link->startTransfer("T81000"));
     ASSERT_TRUE(waitUntil([this] { return !link->busy() && !messages.texts.isEmpty(); }, 8000));
     EXPECT_EQ(store.loaded.MoodsLoaded, 0);
