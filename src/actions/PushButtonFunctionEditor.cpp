@@ -185,6 +185,11 @@ void PushButtonFunctionEditor::buildWindow()
 
     Frame21->hide();
     Frame8->hide();
+    // The type chooser keeps its room while hidden: showing it neither
+    // widens the window nor squeezes the pickers.
+    QSizePolicy keepRoom = Frame8->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Frame8->setSizePolicy(keepRoom);
 }
 
 void PushButtonFunctionEditor::connectHandlers()
@@ -279,6 +284,7 @@ void PushButtonFunctionEditor::prepareButtonMode()
     ShowFunctionTable();
 
     Frame21->hide();
+    setChooserCaptions();  // the hidden chooser's room fits its texts
     Command17->setVisible(HasBasicFunctions(kind));
     Command17->setText(say(l, "Basisfuncties", "Fonctions de base"));
     Command1->setText(say(l, "Verlaten", "Quitter"));
@@ -396,6 +402,14 @@ void PushButtonFunctionEditor::ShowActionDescription()
 
 void PushButtonFunctionEditor::ChooseTargetModuleType()
 {
+    setChooserCaptions();
+    uncheckOptions();
+    Label4->clear();
+    Frame8->show();
+}
+
+void PushButtonFunctionEditor::setChooserCaptions()
+{
     const int l = lang();
     if (l == 1 || l == 2) {
         Frame8->setTitle(QStringLiteral("Type module?"));
@@ -409,9 +423,6 @@ void PushButtonFunctionEditor::ChooseTargetModuleType()
         Option19->setText(say(l, "Simulatiemodule", "Module simulation"));
         Option24->setText(say(l, "Lumora module", "Module Lumora"));
     }
-    uncheckOptions();
-    Label4->clear();
-    Frame8->show();
 }
 
 void PushButtonFunctionEditor::DescribeAsChosenType(DescribedKind kind)

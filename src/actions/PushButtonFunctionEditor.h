@@ -119,6 +119,7 @@ private:
     void writeFunctionColumns(const std::array<std::string, 40>& texts);
     std::array<QRadioButton*, 8> options() const;
     void uncheckOptions();
+    void setChooserCaptions();
 
     ModuleStore& store_;
     ButtonEditorHost host_;

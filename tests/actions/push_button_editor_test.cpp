@@ -207,6 +207,33 @@ TEST_F(ButtonEditorTest, CellClickDescribesAndChooserAsksForTheKind)
     EXPECT_TRUE(e->Label4->text().isEmpty());
 }
 
+TEST_F(ButtonEditorTest, TypeChooserTakesNoRoomFromTheWindowOrThePickers)
+{
+    for (int lang : {1, 2}) {
+        load(ModuleType::Relay, lang);
+        main.combo2 = "C";
+        ActionTriple{68, 0, 1}.writeTo(store.ModuleImage, 0);  // D0101
+        PushButtonFunctionEditor e(store, main.host());
+        e.prepareButtonMode();
+        e.adjustSize();
+        e.show();
+        QApplication::processEvents();
+        const QSize window = e.size();
+        const QSize hint = e.sizeHint();
+        const QRect pickers = e.PickerHost->geometry();
+        click(e, 1, 1);
+        ASSERT_TRUE(e.Frame8->isVisibleTo(&e));
+        QApplication::processEvents();
+        EXPECT_EQ(e.sizeHint(), hint) << lang;
+        EXPECT_EQ(e.size(), window) << lang;
+        EXPECT_EQ(e.PickerHost->geometry(), pickers) << lang;
+        EXPECT_GE(e.Frame8->width(), e.Frame8->sizeHint().width()) << lang;
+        QTest::mouseClick(e.Option14, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(e.PickerHost->geometry(), pickers) << lang;
+    }
+}
+
 TEST_F(ButtonEditorTest, ChooserOptionOnACellWithoutCodeTextWritesNothing)
 {
     load(ModuleType::Relay);
