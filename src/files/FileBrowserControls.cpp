@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ void DriveList::showVolumeOf(const QString& folder)
 
 namespace {
 const QString ParentEntry = QStringLiteral("..");
+constexpr int OpenFolderHeading = 1;
 }
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
@@ -71,14 +73,25 @@ void FolderList::refresh()
     clear();
     if (folder_.isEmpty()) return;
     QDir dir(folder_);
-    if (!dir.isRoot()) addItem(ParentEntry);
-    QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    addItems(subs);
+    // The open folder heads the list, as the folder lists of other programs
+    // show where they stand; it is a heading, not an entry to pick.
+    auto* heading = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                        QDir::toNativeSeparators(folder_), this);
+    heading->setFlags(Qt::ItemIsEnabled);
+    heading->setData(Qt::UserRole, OpenFolderHeading);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setToolTip(heading->text());
+    const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    if (!dir.isRoot()) new QListWidgetItem(folderIcon, ParentEntry, this);
+    const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& sub : subs) new QListWidgetItem(folderIcon, sub, this);
 }
 
 void FolderList::openEntry(QListWidgetItem* item)
 {
-    if (!item) return;
+    if (!item || item->data(Qt::UserRole).toInt() == OpenFolderHeading) return;
     const QString target = item->text() == ParentEntry ? QFileInfo(folder_).dir().absolutePath()
                                                        : QDir(folder_).filePath(item->text());
     openFolder(target);

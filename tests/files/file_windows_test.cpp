@@ -149,6 +149,23 @@ TEST_F(FileWindows, FolderListOpensSubFoldersAndTheParent)
     EXPECT_EQ(dir1->folder(), data);
 }
 
+TEST_F(FileWindows, FolderListShowsWhereItStandsInTheSaveWindow)
+{
+    // The save window has no folder line of its own: its folder list heads
+    // with the open folder, a heading that opens nothing.
+    Form3 form(*actions);
+    auto* dir1 = child<FolderList>(form, "Dir1");
+    ASSERT_GT(dir1->count(), 2);
+    QListWidgetItem* heading = dir1->item(0);
+    EXPECT_EQ(heading->text(), QDir::toNativeSeparators(data));
+    EXPECT_FALSE(heading->flags() & Qt::ItemIsSelectable);
+    EXPECT_EQ(dir1->item(1)->text(), "..");
+    emit dir1->itemActivated(heading);
+    EXPECT_EQ(dir1->folder(), data);
+    emit dir1->itemActivated(dir1->findItems("sub", Qt::MatchExactly).first());
+    EXPECT_EQ(dir1->item(0)->text(), QDir::toNativeSeparators(QDir(data).filePath("sub")));
+}
+
 TEST_F(FileWindows, SaveWindowCaptionsAndStartState)
 {
     for (int lang : {1, 2}) {
