@@ -60,9 +60,19 @@ AnswerVerdict AnswerDispatcher::handleAnswerLine(const QString& line)
     }
     if (startsWith(line, "M70000")) {
         store_.ReceiveLine.clear();
+        // Only a write command is acknowledged so; to anything else it would
+        // start a sender with nothing to send and leave the read half done.
+        if (commandMeaning(store_.ModuleTypeCode, store_.PendingCommand) != CommandMeaning::Send)
+            return AnswerVerdict::Unexpected;
         return AnswerVerdict::StartSender;
     }
-    if (startsWith(line, "STOP")) return handleEndOfBlock();
+    if (startsWith(line, "STOP")) {
+        // A write command is answered by its acknowledgement; a module that
+        // ends it instead has taken nothing, and the send has failed.
+        if (commandMeaning(store_.ModuleTypeCode, store_.PendingCommand) == CommandMeaning::Send)
+            return AnswerVerdict::Unexpected;
+        return handleEndOfBlock();
+    }
 
     ++transfer_.decodedLines;
     DecoderContext ctx{store_, view_, transfer_, clock_, [this](std::function<void()> job) { later(std::move(job)); }};

@@ -9,4 +9,7 @@ enum class AnswerVerdict {
     EndTransfer,  // the transfer is over (end of block, ...): the reader stops
     StartSender,  // send acknowledged ("M70000"): after the dispatch tick the
                   // engine asks for the send plan and plays it
+    Unexpected,   // an answer that does not belong to this transfer (a send
+                  // acknowledgement to a read, an end of block to a send):
+                  // the transfer fails as garbled
 };

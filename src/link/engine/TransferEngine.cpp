@@ -327,6 +327,9 @@ void TransferEngine::handleAnswerLine(const QString& line)
         nextStep_ = Step::Dispatch;
         stepTimer_.start(std::max(0, timings_.dispatchTickMs));
         break;
+    case AnswerVerdict::Unexpected:
+        fail(TransferFailure::Kind::Garbled);
+        break;
     }
 }
 

@@ -13,7 +13,8 @@ struct TransferFailure {
         NoModuleFound,  // no "M" within the search time
         ModuleSilent,   // the module answered, then went quiet mid-transfer
         PortLost,       // the device failed or went away while open
-        Garbled,        // the module sent a "line" far longer than any answer
+        Garbled,        // the module sent a "line" far longer than any answer,
+                        // or an answer that does not belong to the transfer
         Cancelled,      // the user stopped it
     };
     Kind kind = Kind::NoModuleFound;

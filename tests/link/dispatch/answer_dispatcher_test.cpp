@@ -104,6 +104,26 @@ TEST(AnswerDispatcher, SendAckStartsTheBlockSenderForEveryKind)
     }
 }
 
+// A send acknowledgement answers only a write command, and a write command
+// is not ended by "STOP": either way the transfer has gone wrong.
+TEST(AnswerDispatcher, AnswersThatDoNotBelongToTheTransferAreUnexpected)
+{
+    for (int type : {0, 2, 3, 5, 9}) {
+        for (const char* command : {"T80000", "T81000", "T80100", "T80400"}) {
+            Dispatch d;
+            d.begin(type, command);
+            EXPECT_EQ(d.line("M70000"), AnswerVerdict::Unexpected) << type << " " << command;
+            EXPECT_FALSE(d.view.touched()) << type << " " << command;
+        }
+        for (const char* command : {"T70000", "T71000", "T72000", "T73000", "T74000", "T75000"}) {
+            Dispatch d;
+            d.begin(type, command);
+            EXPECT_EQ(d.line("STOP"), AnswerVerdict::Unexpected) << type << " " << command;
+            EXPECT_FALSE(d.view.touched()) << type << " " << command;
+        }
+    }
+}
+
 // --- end of block ---
 
 TEST(AnswerDispatcher, OrdinaryStopGivesTheControlsBack)

@@ -221,6 +221,54 @@ TEST_F(EndToEnd, MasterBlockCutShortStaysUnloadedAndOpensNoEditor)
     EXPECT_FALSE(messages.texts.isEmpty());
 }
 
+// A send acknowledgement is no answer to a read: the read fails as any
+// broken read does, and nothing of it stays.
+TEST_F(EndToEnd, SendAcknowledgementInAReadFailsTheReadAndGivesEverythingBack)
+{
+    std::vector<QByteArray> lines = Sim::dataLines(std::vector<int>(400, 7));
+    lines.push_back("M70000");
+    Sim::Config c;
+    c.typeCode = ModuleType::Master;
+    c.linesByCommand = {{"T82000", lines}};
+    c.sendStop = false;
+    sim.setConfig(c);
+    store.ModuleTypeCode = ModuleType::Master;
+    store.TimeProgramTable.fill(Cell(5));
+    store.loaded.TimeProgramsLoaded = 1;
+    ASSERT_TRUE(transferAndWait("T82000"));
+    EXPECT_EQ(store.loaded.TimeProgramsLoaded, 0);
+    EXPECT_EQ(store.TimeProgramTable.number(0), 5) << "the tables are as before the read";
+    EXPECT_TRUE(timeEditors.empty());
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(messages.texts.size(), 1) << messages.texts.join("|").toStdString();
+}
+
+// A module that ends a send with "STOP" instead of acknowledging it has taken
+// nothing: the send fails, its block stays to be sent and the panel comes back.
+TEST_F(EndToEnd, EndOfBlockInsteadOfTheSendAcknowledgementFailsTheSend)
+{
+    configure(ModuleType::Master);
+    ASSERT_TRUE(connectAndWait());
+    Sim::Config c = sim.config();
+    c.sendAck = "STOP";
+    sim.setConfig(c);
+    messages.texts.clear();
+    store.changed.TimeProgramsChanged = 1;
+    link->SendChangedBlocks();
+    ASSERT_TRUE(settle(15000));
+    EXPECT_EQ(store.changed.TimeProgramsChanged, 1);
+    EXPECT_EQ(store.OperationMode, 0);
+    for (QPushButton* b : {form->panels->Command7, form->panels->Command10, form->panels->Command20})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_FALSE(form->ProgressBar1->isVisible());
+    EXPECT_TRUE(form->Command2->isEnabled());
+    EXPECT_TRUE(controlsBack());
+    EXPECT_EQ(messages.texts.size(), 1) << messages.texts.join("|").toStdString();
+}
+
 TEST_F(EndToEnd, TemperatureBlocksAndLiveReading)
 {
     std::vector<std::pair<int, int>> ids;

@@ -21,6 +21,7 @@ struct RecordingHost : TransferHost {
     ModuleStore& store;
     bool acceptIdentification = true;
     int lastDataAtLine = -1;  // answer LastData at this line (0-based)
+    int unexpectedAtLine = -1;  // answer Unexpected at this line (0-based)
     SendPlan plan;
     std::function<void()> onPlanFinished;
 
@@ -54,6 +55,7 @@ struct RecordingHost : TransferHost {
         if (line.startsWith(QLatin1String("STOP"))) return AnswerVerdict::EndTransfer;
         if (line.startsWith(QLatin1String("M70000"))) return AnswerVerdict::StartSender;
         if (answers.size() - 1 == lastDataAtLine) return AnswerVerdict::LastData;
+        if (answers.size() - 1 == unexpectedAtLine) return AnswerVerdict::Unexpected;
         return AnswerVerdict::KeepReading;
     }
     SendPlan sendPlan() override { return plan; }

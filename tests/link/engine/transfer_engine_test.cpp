@@ -361,6 +361,28 @@ TEST_F(EngineFailureTest, BabblingModuleIsCutOff)
     expectSecondTransferWorks();
 }
 
+TEST_F(EngineFailureTest, AnswerThatDoesNotBelongToTheTransferFailsIt)
+{
+    ModuleSimulator::Config config;
+    config.typeCode = 9;
+    config.linesByCommand["T82000"] = ModuleSimulator::dataLines(std::vector<int>(40, 42));
+    sim.setConfig(config);
+    store.ModuleTypeCode = 9;
+    store.loaded.TimeProgramsLoaded = 1;
+    host.unexpectedAtLine = 5;
+    ASSERT_TRUE(run(QStringLiteral("T82000")));
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0].kind, TransferFailure::Kind::Garbled);
+    EXPECT_EQ(host.failures[0].during, EngineState::Answering);
+    EXPECT_EQ(store.loaded.TimeProgramsLoaded, 0);
+    EXPECT_EQ(host.answers.size(), 6) << "no line is read after it";
+    EXPECT_FALSE(line.isOpen());
+    host.unexpectedAtLine = -1;
+    host.identifications.clear();
+    store.ModuleTypeCode = 0;
+    expectSecondTransferWorks();
+}
+
 TEST_F(EngineFailureTest, ModuleUnpluggedBetweenTransfers)
 {
     ASSERT_TRUE(run());
