@@ -18,9 +18,12 @@ int UnpackMoods(ModuleStore& store)
             row.fill(Cell(kEndMark));
             continue;
         }
-        int p = 100 * image.number(2 * m) + image.number(2 * m + 1);
+        // In wide arithmetic: a pointer that a module file put there may be any number.
+        const long long start = 100LL * image.number(2 * m) + image.number(2 * m + 1);
+        int p = 0;
         int q = 0;
-        if (p >= kFirstListCell && p < image.size()) {
+        if (start >= kFirstListCell && start < image.size()) {
+            p = static_cast<int>(start);
             while (p < image.size() && q < ModuleStore::MoodRowCells - 1 && !(image[p] == kEndMark)) {
                 row.set(q, image[p]);
                 --free;

@@ -76,4 +76,19 @@ TEST(UnpackMoods, ListWithoutEndMarkStopsAtTheImageAndTheRow)
     EXPECT_EQ(t.MoodTable[0][10], 42);
 }
 
+// What a module file put in the pointers stays there when a mood read is cut
+// short before them: any number the file may hold gives an empty list.
+TEST(UnpackMoods, HugePointersFromAFileGiveEmptyLists)
+{
+    ModuleStore s;
+    prefill(s);
+    s.MoodImage.set(0, Cell(2147483647));
+    s.MoodImage.set(1, Cell(2147483647));
+    s.MoodImage.set(2, Cell(-2147483647 - 1));
+    s.MoodImage.set(3, Cell(-2147483647 - 1));
+    EXPECT_EQ(UnpackMoods(s), 850);
+    EXPECT_EQ(s.MoodTable[0][0], 42);
+    EXPECT_EQ(s.MoodTable[1][0], 42);
+}
+
 }  // namespace
