@@ -7,6 +7,7 @@
 #include "app/texts/Texts.h"
 #include "editors/pushbuttons/PushButtonPickers.h"
 #include "link/image/ModuleStore.h"
+#include "link/image/ModuleType.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -185,11 +186,6 @@ void PushButtonFunctionEditor::buildWindow()
 
     Frame21->hide();
     Frame8->hide();
-    // The type chooser keeps its room while hidden: showing it neither
-    // widens the window nor squeezes the pickers.
-    QSizePolicy keepRoom = Frame8->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    Frame8->setSizePolicy(keepRoom);
 }
 
 void PushButtonFunctionEditor::connectHandlers()
@@ -284,7 +280,12 @@ void PushButtonFunctionEditor::prepareButtonMode()
     ShowFunctionTable();
 
     Frame21->hide();
-    setChooserCaptions();  // the hidden chooser's room fits its texts
+    // The hidden chooser keeps room that fits its texts; a master describes
+    // by its installation list and never asks, so it keeps none.
+    setChooserCaptions();
+    QSizePolicy chooserRoom = Frame8->sizePolicy();
+    chooserRoom.setRetainSizeWhenHidden(kind != ModuleType::Master);
+    Frame8->setSizePolicy(chooserRoom);
     Command17->setVisible(HasBasicFunctions(kind));
     Command17->setText(say(l, "Basisfuncties", "Fonctions de base"));
     Command1->setText(say(l, "Verlaten", "Quitter"));
