@@ -52,6 +52,8 @@ constexpr int OpenFolderHeading = 1;
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(icon, icon));
     connect(this, &QListWidget::itemActivated, this, &FolderList::openEntry);
 }
 
