@@ -411,7 +411,10 @@ void ModulePanels::plainLoadPanel(int t, int lang)
             Command40->show();
             setNotLoadedMark(Command40, true);
         } else {
+            // The temperature's diagnostics button loads no block: it
+            // carries no mark, also after a display module marked it.
             Command40->show();
+            setNotLoadedMark(Command40, false);
         }
         break;
     default:

@@ -152,6 +152,12 @@ TEST_F(PanelsFixture, TemperatureAndDisplay)
     EXPECT_EQ(panels.Command38->text(), QString::fromUtf8("Ecran LCD N°1"));
     EXPECT_TRUE(panels.Command40->isEnabled());
     EXPECT_TRUE(ModulePanels::hasNotLoadedMark(panels.Command40));
+
+    // The two kinds share the frame: a temperature module after a display
+    // module shows its diagnostics button without the display's mark.
+    load(2);
+    EXPECT_FALSE(ModulePanels::hasNotLoadedMark(panels.Command40));
+    EXPECT_TRUE(ModulePanels::hasNotLoadedMark(panels.Command38));
 }
 
 TEST_F(PanelsFixture, SendChangesNoPanel)
