@@ -5,6 +5,7 @@
 
 void prepareStoreForLoad(ModuleStore& store)
 {
+    store.flagsBeforeLoad = ModuleStore::FlagsBeforeLoad{store.loaded, store.changed, store.ModuleFileHoldsImage};
     store.ReceiveLine.clear();
     store.OperationMode = 0;
     // The image about to come is the module's, no longer the file's.
@@ -17,6 +18,15 @@ void prepareStoreForLoad(ModuleStore& store)
     store.changed.DisplayHeaderChanged = 0;
     store.loaded.DisplayNr1Loaded = 0;
     store.loaded.DisplayNr2Loaded = 0;
+}
+
+void putBackFlagsBeforeLoad(ModuleStore& store)
+{
+    if (!store.flagsBeforeLoad) return;
+    store.loaded = store.flagsBeforeLoad->loaded;
+    store.changed = store.flagsBeforeLoad->changed;
+    store.ModuleFileHoldsImage = store.flagsBeforeLoad->moduleFileHoldsImage;
+    store.flagsBeforeLoad.reset();
 }
 
 QString loadedFlagOfBlock(int moduleTypeCode, const QString& commandCode)

@@ -9,7 +9,14 @@ class ModuleStore;
 // file's, the loaded flags of the blocks
 // cleared (not the weekday names') and the display header's changed flag
 // cleared.
+// The flags as they were are kept (ModuleStore::flagsBeforeLoad) until the
+// load has brought a whole image or ended.
 void prepareStoreForLoad(ModuleStore& store);
+
+// A load that brought no whole image (it failed, or the module was refused)
+// puts the kept flags back; nothing when none are kept. Either way they are
+// no longer kept.
+void putBackFlagsBeforeLoad(ModuleStore& store);
 
 // The loaded flag that a block read sets when it starts, by the module kind
 // and the command code: its name, or empty when the transfer loads no

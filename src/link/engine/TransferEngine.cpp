@@ -249,7 +249,9 @@ void TransferEngine::readIdentification()
     if (generation != generation_) return;
     store_.ReceiveLine.clear();
     if (!accepted) {
-        // Refused: the host has said so and given the controls back.
+        // Refused: the host has said so and given the controls back. Nothing
+        // was loaded: the image held keeps its flags.
+        putBackFlagsBeforeLoad(store_);
         finish();
         return;
     }
@@ -313,6 +315,7 @@ void TransferEngine::handleAnswerLine(const QString& line)
         armSilence(waitingForClose_ ? timings_.closingLineWaitMs : timings_.silenceTimeoutMs);
         break;
     case AnswerVerdict::LastData:
+        store_.flagsBeforeLoad.reset();  // the image is whole
         store_.ReceiveLine.clear();
         waitingForClose_ = true;
         armSilence(timings_.closingLineWaitMs);
@@ -528,6 +531,7 @@ void TransferEngine::finish()
 {
     ++generation_;
     stopTimers();
+    store_.flagsBeforeLoad.reset();
     reading_ = false;
     waitingForClose_ = false;
     pendingWrites_.clear();
@@ -545,6 +549,9 @@ void TransferEngine::fail(TransferFailure::Kind kind, const SerialError& serial)
     failure.comPort = store_.settings.ComPort;
     failure.serial = serial;
     if (failure.serial.device.isEmpty()) failure.serial.device = line_.deviceName();
+    // A load that brought no whole image leaves the flags of the image held
+    // as they were (its tables are put back too).
+    putBackFlagsBeforeLoad(store_);
     finish();
     line_.close();
     // A block read sets its loaded flag when it starts; the block did not arrive.

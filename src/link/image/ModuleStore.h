@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The loaded flags of the blocks that the master, temperature and display
@@ -87,6 +88,15 @@ public:
     // True while the image held is the one last opened from or saved to
     // CurrentModuleFile; a load from a module and a new module set it false.
     bool ModuleFileHoldsImage = false;
+    // The block flags and the file mark as a connect found them, kept until
+    // its load has brought a whole image: a load that fails or is refused
+    // before that puts them back, as the tables are put back.
+    struct FlagsBeforeLoad {
+        BlockLoadedFlags loaded;
+        BlockChangedFlags changed;
+        bool moduleFileHoldsImage = false;
+    };
+    std::optional<FlagsBeforeLoad> flagsBeforeLoad;
 
     // --- shared single values ---
     Cell ModuleVersion;                 // relay family version, copied at each load

@@ -6,6 +6,8 @@
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
+#include "files/ModuleFileStore.h"
+#include "files/SaveRules.h"
 #include "link/decoders/RecordingLinkView.h"
 #include "link/engine/TransferEngine.h"
 #include "link/image/ModuleStore.h"
@@ -267,6 +269,59 @@ TEST_F(EndToEnd, EndOfBlockInsteadOfTheSendAcknowledgementFailsTheSend)
     EXPECT_TRUE(form->Command2->isEnabled());
     EXPECT_TRUE(controlsBack());
     EXPECT_EQ(messages.texts.size(), 1) << messages.texts.join("|").toStdString();
+}
+
+// A connect clears the loaded flags for the module about to come; when no
+// image comes (no module, a module of another kind) the image held, a module
+// file's say, keeps its flags: it can still be saved and sent as before.
+TEST_F(EndToEnd, ConnectThatLoadsNothingKeepsTheFlagsOfTheImageHeld)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "no module");
+        store.ModuleTypeCode = ModuleType::Master;
+        ModuleFileStore::setAllFlagsOfKind(store, ModuleType::Master);  // as a master file leaves them
+        store.ModuleFileHoldsImage = true;
+        store.MoodImage.set(0, Cell(1));
+        Sim::Config c;
+        if (refused) c.typeCode = ModuleType::Relay;
+        else c.misbehaviour = Sim::Misbehaviour::Silent;
+        sim.setConfig(c);
+        TransferTimings t = link->engine().timings();
+        t.searchTimeoutMs = 500;
+        link->engine().setTimings(t);
+        ASSERT_TRUE(connectAndWait());
+        EXPECT_EQ(messages.texts.size(), 1);
+        messages.texts.clear();
+        EXPECT_EQ(store.loaded.MoodsLoaded, 1);
+        EXPECT_EQ(store.loaded.TimeProgramsLoaded, 1);
+        EXPECT_EQ(store.loaded.LightProgramsLoaded, 1);
+        EXPECT_EQ(store.changed.MoodsChanged, 1);
+        EXPECT_TRUE(store.ModuleFileHoldsImage);
+        EXPECT_TRUE(SaveRules::imageComplete(store)) << "the image can still be saved";
+        EXPECT_EQ(store.MoodImage.number(0), 1);
+        EXPECT_TRUE(controlsBack());
+    }
+}
+
+TEST_F(EndToEnd, ConnectThatFailsHalfWayKeepsTheFlagsOfTheImageHeld)
+{
+    store.ModuleTypeCode = ModuleType::Temperature;
+    ModuleFileStore::setAllFlagsOfKind(store, ModuleType::Temperature);
+    store.TempHeader.set(1, Cell(5));
+    Sim::Config c;
+    c.typeCode = ModuleType::Temperature;
+    c.linesByCommand = {{"T80000", linesOf({{1000, 67}, {1001, 4}, {1002, 2}, {1003, 21}})}};
+    c.misbehaviour = Sim::Misbehaviour::CutLineThenSilent;
+    c.cutAfterLines = 2;
+    sim.setConfig(c);
+    ASSERT_TRUE(connectAndWait());
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(store.TempHeader.number(1), 5) << "the tables are as before";
+    EXPECT_EQ(store.changed.TempHeaderChanged, 1) << "and so are the flags";
+    EXPECT_EQ(store.loaded.IdsAndValvesLoaded, 1);
+    EXPECT_EQ(store.loaded.WeekProgramLoaded, 1);
+    EXPECT_TRUE(SaveRules::imageComplete(store));
+    EXPECT_TRUE(controlsBack());
 }
 
 TEST_F(EndToEnd, TemperatureBlocksAndLiveReading)
