@@ -158,6 +158,8 @@ void PushButtonFunctionEditor::buildWindow()
     yesNo->addWidget(Command18);
     yesNo->addWidget(Command22);
     f21->addLayout(yesNo);
+    // The question wraps within the column's width instead of widening it.
+    Frame21->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     right->addWidget(Frame21);
     Frame8 = named(new QGroupBox(Frame5), "Frame8");
     auto* f8 = new QVBoxLayout(Frame8);

@@ -234,6 +234,26 @@ TEST_F(ButtonEditorTest, TypeChooserTakesNoRoomFromTheWindowOrThePickers)
     }
 }
 
+TEST_F(ButtonEditorTest, BasicFunctionsQuestionWrapsInsteadOfWideningTheWindow)
+{
+    for (int lang : {1, 2}) {
+        load(ModuleType::Relay, lang);
+        PushButtonFunctionEditor e(store, main.host());
+        e.prepareButtonMode();
+        e.adjustSize();
+        e.show();
+        QApplication::processEvents();
+        const QSize hint = e.sizeHint();
+        const QRect pickers = e.PickerHost->geometry();
+        QTest::mouseClick(e.Command17, Qt::LeftButton);
+        ASSERT_TRUE(e.Frame21->isVisibleTo(&e));
+        QApplication::processEvents();
+        EXPECT_EQ(e.sizeHint().width(), hint.width()) << lang;
+        EXPECT_EQ(e.PickerHost->geometry(), pickers) << lang;
+        EXPECT_LE(e.Frame21->geometry().right(), e.Command17->geometry().right()) << lang;
+    }
+}
+
 TEST_F(ButtonEditorTest, ChooserOptionOnACellWithoutCodeTextWritesNothing)
 {
     load(ModuleType::Relay);
