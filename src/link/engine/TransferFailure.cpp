@@ -17,7 +17,14 @@ QString transferFailureText(const TransferFailure& failure, int languageCode)
                    "De module antwoordt niet meer. De overdracht is afgebroken; probeer opnieuw.",
                    "Le module ne répond plus. Le transfert a été interrompu ; réessayez.");
     case TransferFailure::Kind::PortLost: {
-        const QString reason = serialErrorReason(languageCode, failure.serial);
+        // The sentence says the link is lost already: of a lost link only
+        // the system's own words go between the brackets.
+        const QString reason = failure.serial.kind == SerialError::Kind::Lost
+                                   ? failure.serial.systemText
+                                   : serialErrorReason(languageCode, failure.serial);
+        if (reason.isEmpty())
+            return say(languageCode, "De verbinding met de module is verbroken. De overdracht is afgebroken.",
+                       "La connexion avec le module a été perdue. Le transfert a été interrompu.");
         return say(languageCode,
                    QStringLiteral("De verbinding met de module is verbroken (%1). De overdracht is afgebroken.").arg(reason),
                    QStringLiteral("La connexion avec le module a été perdue (%1). Le transfert a été interrompu.").arg(reason));

@@ -112,3 +112,17 @@ TEST(TransferFailureText, EveryKindHasBothLanguages)
               "(Permission denied).");
     EXPECT_TRUE(transferFailureText(f, 2).startsWith(QString::fromUtf8("Le port COM2 (/dev/ttyS1) ne peut pas être ouvert")));
 }
+
+TEST(TransferFailureText, LostLinkSaysSoOnce)
+{
+    TransferFailure f;
+    f.kind = TransferFailure::Kind::PortLost;
+    f.serial = {SerialError::Kind::Lost, "/dev/ttyUSB0", "Inappropriate ioctl for device"};
+    EXPECT_EQ(transferFailureText(f, 1),
+              "De verbinding met de module is verbroken (Inappropriate ioctl for device). De overdracht is afgebroken.");
+    EXPECT_EQ(transferFailureText(f, 2),
+              QString::fromUtf8("La connexion avec le module a été perdue (Inappropriate ioctl for device). "
+                                "Le transfert a été interrompu."));
+    f.serial.systemText.clear();
+    EXPECT_EQ(transferFailureText(f, 1), "De verbinding met de module is verbroken. De overdracht is afgebroken.");
+}
