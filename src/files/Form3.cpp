@@ -93,6 +93,7 @@ void Form3::LoadSaveDialog()
     Label2->setText(say(lang, "Bestandsnaam", "Nom fichier"));
     Command1->setText(say(lang, "Bewaren", "Sauver"));
     Command3->setText(say(lang, "Nieuwe folder", "Nouveau dossier"));
+    Text2->setPlaceholderText(say(lang, "Naam van de nieuwe folder", "Nom du nouveau dossier"));
 }
 
 void Form3::WriteModuleFile()
@@ -115,6 +116,10 @@ void Form3::OpenNewFolderBox()
     Text2->show();
     Command3->hide();
     Command2->show();
+    // While the box is open, Enter confirms the folder; it must not save a
+    // file under whatever the name box holds.
+    Command2->setDefault(true);
+    Text2->setFocus();
 }
 
 void Form3::CreateNewFolder()
@@ -131,4 +136,5 @@ void Form3::CreateNewFolder()
     Command3->show();
     Text2->clear();
     Text2->hide();
+    Command1->setDefault(true);
 }

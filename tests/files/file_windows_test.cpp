@@ -224,6 +224,29 @@ TEST_F(FileWindows, SaveWindowNameRules)
     EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath("relais a.tq1.TQ1")));
 }
 
+TEST_F(FileWindows, EnterInTheNewFolderBoxMakesTheFolderAndSavesNothing)
+{
+    Form3 form(*actions);
+    form.show();
+    auto* text2 = child<QLineEdit>(form, "Text2");
+    QTest::mouseClick(child<QPushButton>(form, "Command3"), Qt::LeftButton);
+    EXPECT_FALSE(text2->placeholderText().isEmpty());
+    // Nothing typed yet: Enter neither saves a nameless file nor closes.
+    QTest::keyClick(text2, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(".TQ1")));
+    QTest::keyClicks(text2, "klant");
+    QTest::keyClick(text2, Qt::Key_Return);
+    EXPECT_TRUE(QFileInfo(QDir(data).filePath("klant")).isDir());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(".TQ1")));
+    EXPECT_FALSE(text2->isVisible());
+    // The box closed, Enter saves again.
+    child<QLineEdit>(form, "Text1")->setText("na");
+    QTest::keyClick(child<QLineEdit>(form, "Text1"), Qt::Key_Return);
+    EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath("na.TQ1")));
+}
+
 TEST_F(FileWindows, NewFolderBox)
 {
     Form3 form(*actions);
