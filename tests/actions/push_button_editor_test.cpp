@@ -207,6 +207,8 @@ TEST_F(ButtonEditorTest, CellClickDescribesAndChooserAsksForTheKind)
     EXPECT_TRUE(e->Label4->text().isEmpty());
 }
 
+// The offscreen screen is smaller than the window: the window's own size
+// hints tell whether showing a frame would make it grow.
 TEST_F(ButtonEditorTest, TypeChooserTakesNoRoomFromTheWindowOrThePickers)
 {
     for (int lang : {1, 2}) {
@@ -215,22 +217,21 @@ TEST_F(ButtonEditorTest, TypeChooserTakesNoRoomFromTheWindowOrThePickers)
         ActionTriple{68, 0, 1}.writeTo(store.ModuleImage, 0);  // D0101
         PushButtonFunctionEditor e(store, main.host());
         e.prepareButtonMode();
-        e.adjustSize();
         e.show();
         QApplication::processEvents();
-        const QSize window = e.size();
         const QSize hint = e.sizeHint();
-        const QRect pickers = e.PickerHost->geometry();
+        const QSize least = e.minimumSizeHint();
+        const QSize pickers = e.PickerHost->sizeHint();
         click(e, 1, 1);
         ASSERT_TRUE(e.Frame8->isVisibleTo(&e));
         QApplication::processEvents();
         EXPECT_EQ(e.sizeHint(), hint) << lang;
-        EXPECT_EQ(e.size(), window) << lang;
-        EXPECT_EQ(e.PickerHost->geometry(), pickers) << lang;
+        EXPECT_EQ(e.minimumSizeHint(), least) << lang;
+        EXPECT_EQ(e.PickerHost->sizeHint(), pickers) << lang;
         EXPECT_GE(e.Frame8->width(), e.Frame8->sizeHint().width()) << lang;
         QTest::mouseClick(e.Option14, Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(e.PickerHost->geometry(), pickers) << lang;
+        EXPECT_EQ(e.sizeHint(), hint) << lang;
     }
 }
 
@@ -240,16 +241,15 @@ TEST_F(ButtonEditorTest, BasicFunctionsQuestionWrapsInsteadOfWideningTheWindow)
         load(ModuleType::Relay, lang);
         PushButtonFunctionEditor e(store, main.host());
         e.prepareButtonMode();
-        e.adjustSize();
         e.show();
         QApplication::processEvents();
         const QSize hint = e.sizeHint();
-        const QRect pickers = e.PickerHost->geometry();
+        const QSize least = e.minimumSizeHint();
         QTest::mouseClick(e.Command17, Qt::LeftButton);
         ASSERT_TRUE(e.Frame21->isVisibleTo(&e));
         QApplication::processEvents();
         EXPECT_EQ(e.sizeHint().width(), hint.width()) << lang;
-        EXPECT_EQ(e.PickerHost->geometry(), pickers) << lang;
+        EXPECT_EQ(e.minimumSizeHint().width(), least.width()) << lang;
         EXPECT_LE(e.Frame21->geometry().right(), e.Command17->geometry().right()) << lang;
     }
 }

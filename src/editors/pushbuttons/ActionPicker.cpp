@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 void clearOptions(std::initializer_list<QRadioButton*> options)
@@ -227,6 +229,34 @@ void ActionPicker::setLoadCaptions()
     simulationOn_->setText(say(l, "Simulatie aan", "Simulation ON"));
     simulationOff_->setText(say(l, "Simulatie uit", "Simulation OFF"));
     audioLabel_->setText(options_.secondFunction ? say(l, "Actie", "Action") : say(l, "Actie:", "Action:"));
+    reserveTemperatureRoom();
+}
+
+void ActionPicker::reserveTemperatureRoom()
+{
+    // The temperature pickers are the widest set the value area shows: it
+    // keeps room for them from the start, so picking a temperature module
+    // does not widen the window. Their lists are sized as they will be once
+    // filled (two digits).
+    const QStringList captions = PickerLists::temperatureCaptions(lang());
+    int option = 0;
+    for (std::size_t i = 0; i < temperatureOptions_.size(); ++i) {
+        temperatureOptions_[i]->setText(captions[static_cast<int>(i)]);
+        option = std::max(option, temperatureOptions_[i]->sizeHint().width());
+    }
+    int list = 0;
+    for (auto& l : temperatureLists_) {
+        QComboBox* box = l->box();
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = box->isEditable();
+        const QSize digits(box->fontMetrics().horizontalAdvance(QStringLiteral("40")), box->fontMetrics().height());
+        list = std::max({list, box->sizeHint().width(),
+                         box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, digits, box).width()});
+    }
+    auto* grid = qobject_cast<QGridLayout*>(temperatureArea_->layout());
+    const int spacing = grid ? std::max(0, grid->horizontalSpacing()) : 0;
+    temperatureArea_->parentWidget()->setMinimumWidth(2 * list + option + 2 * spacing);
 }
 
 void ActionPicker::fillLetterAndTypeLists()

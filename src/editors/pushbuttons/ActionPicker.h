@@ -113,6 +113,7 @@ private:
     void setOutputCaptions(bool detector);
     void connectHandlers();
     void buildLayout();
+    void reserveTemperatureRoom();
 
     ModuleStore& store_;
     ActionPickerOptions options_;

@@ -3,6 +3,9 @@
 #include "editors/pushbuttons/picker_support.h"
 #include "link/image/ModuleStore.h"
 
+#include <QApplication>
+#include <QLayout>
+
 #include <functional>
 #include <memory>
 
@@ -174,4 +177,30 @@ TEST_F(Form8Pickers, GridNumberDoubleClickChoosesThePushButton)
     EXPECT_EQ(position(root(), "Combo3"), 4);
     EXPECT_TRUE(enabled(root(), "Combo4"));
     EXPECT_TRUE(enabled(root(), "Frame6"));
+}
+
+TEST_F(Form8Pickers, TemperaturePickersFitTheRoomThePickersHaveFromTheStart)
+{
+    // The temperature pickers are the widest the value area shows: picking
+    // them neither widens the window nor moves the pickers' column.
+    for (int lang : {1, 2}) {
+        store.settings.LanguageCode = lang;
+        open(0);
+        QApplication::processEvents();  // the pickers' room is in the layout
+        editor->resize(editor->sizeHint());  // not adjustSize: it keeps to the small offscreen screen
+        editor->show();
+        QApplication::processEvents();
+        editor->layout()->activate();
+        const QSize hint = editor->sizeHint();
+        const int width = editor->PickerHost->width();
+        pick(root(), "Combo3", "1");
+        pick(root(), "Combo4", "D");
+        pick(root(), "Combo5", lang == 1 ? "Temp. module" : "Module temp.");
+        ASSERT_TRUE(shown(root(), "Option1"));
+        QApplication::processEvents();
+        editor->layout()->activate();
+        EXPECT_EQ(editor->sizeHint().width(), hint.width()) << lang;
+        EXPECT_EQ(editor->PickerHost->width(), width) << lang;
+        editor.reset();
+    }
 }
