@@ -13,9 +13,10 @@ class ModuleStore;
 // load has brought a whole image or ended.
 void prepareStoreForLoad(ModuleStore& store);
 
-// A load that brought no whole image (it failed, or the module was refused)
-// puts the kept flags back; nothing when none are kept. Either way they are
-// no longer kept.
+// A read that brought no whole image or block (it failed, or the module was
+// refused) puts the kept flags back; nothing when none are kept. Either way
+// they are no longer kept. The transfer engine keeps them at the start of
+// every read and calls this.
 void putBackFlagsBeforeLoad(ModuleStore& store);
 
 // The loaded flag that a block read sets when it starts, by the module kind

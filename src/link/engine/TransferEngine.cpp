@@ -84,6 +84,10 @@ bool TransferEngine::start(const QString& commandCode, bool chained)
         host_.sessionStarted(commandCode, chained);
     }
     if (generation != generation_ || state_ != EngineState::Idle) return false;
+    // A read keeps the flags as they are now (the connect button kept them
+    // before it cleared some), to put them back should it bring no whole image.
+    if (!chained && store_.OperationMode == 0 && !store_.flagsBeforeLoad)
+        store_.flagsBeforeLoad = ModuleStore::FlagsBeforeLoad{store_.loaded, store_.changed, store_.ModuleFileHoldsImage};
 
     if (line_.isOpen()) line_.close();
     line_.setPortNumber(store_.settings.ComPort);

@@ -88,9 +88,10 @@ public:
     // True while the image held is the one last opened from or saved to
     // CurrentModuleFile; a load from a module and a new module set it false.
     bool ModuleFileHoldsImage = false;
-    // The block flags and the file mark as a connect found them, kept until
-    // its load has brought a whole image: a load that fails or is refused
-    // before that puts them back, as the tables are put back.
+    // The block flags and the file mark as a read (a connect, a block read)
+    // found them, kept until it has brought a whole image or block: a read
+    // that fails or is refused before that puts them back, as the tables are
+    // put back.
     struct FlagsBeforeLoad {
         BlockLoadedFlags loaded;
         BlockChangedFlags changed;

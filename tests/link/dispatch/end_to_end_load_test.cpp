@@ -324,6 +324,32 @@ TEST_F(EndToEnd, ConnectThatFailsHalfWayKeepsTheFlagsOfTheImageHeld)
     EXPECT_TRUE(controlsBack());
 }
 
+// A block read clears the block's changed flag line by line; one that is cut
+// short puts the edited tables back, and their changed flag with them, so that
+// the next send still carries the edits.
+TEST_F(EndToEnd, BlockReadCutShortKeepsTheEditsToSend)
+{
+    std::vector<std::pair<int, int>> ids;
+    for (int i = 0; i < 64; ++i) ids.push_back({2000 + i, i});
+    for (int i = 0; i < 82; ++i) ids.push_back({5000 + i, 100 + i});
+    Sim::Config c;
+    c.typeCode = ModuleType::Temperature;
+    c.linesByCommand = {{"T81000", linesOf(ids)}};
+    c.misbehaviour = Sim::Misbehaviour::CutLineThenSilent;
+    c.cutAfterLines = 100;  // into the LED identifiers and valves
+    sim.setConfig(c);
+    store.ModuleTypeCode = ModuleType::Temperature;
+    store.TempLedIdsAndValves.set(0, Cell(7));  // an edit not sent yet
+    store.changed.IdsAndValvesChanged = 1;
+    store.loaded.IdsAndValvesLoaded = 1;  // the block button asks for the block
+    ASSERT_TRUE(transferAndWait("T81000"));
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(store.loaded.IdsAndValvesLoaded, 0);
+    EXPECT_EQ(store.TempLedIdsAndValves.number(0), 7);
+    EXPECT_EQ(store.changed.IdsAndValvesChanged, 1);
+    EXPECT_TRUE(controlsBack());
+}
+
 TEST_F(EndToEnd, TemperatureBlocksAndLiveReading)
 {
     std::vector<std::pair<int, int>> ids;
