@@ -145,3 +145,20 @@ void DoubleClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
+
+// --- the browser the open and save windows share ---
+
+ModuleFileBrowser makeModuleFileBrowser(QWidget* parent)
+{
+    ModuleFileBrowser b;
+    b.Label1 = new QLabel(parent);
+    b.Label1->setObjectName("Label1");
+    b.Drive1 = new DriveList(parent);
+    b.Drive1->setObjectName("Drive1");
+    b.Dir1 = new FolderList(parent);
+    b.Dir1->setObjectName("Dir1");
+    b.File1 = new ModuleFileList(parent);
+    b.File1->setObjectName("File1");
+    b.File1->setPattern(QStringLiteral("*.TQ1"));
+    return b;
+}

@@ -77,3 +77,13 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+// The heading, drive list, folder list and "*.TQ1" file list that the open
+// and save windows both start with, each under its own object name.
+struct ModuleFileBrowser {
+    QLabel* Label1 = nullptr;
+    DriveList* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;
+    ModuleFileList* File1 = nullptr;
+};
+ModuleFileBrowser makeModuleFileBrowser(QWidget* parent);

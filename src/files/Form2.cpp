@@ -16,15 +16,11 @@ Form2::Form2(ModuleFileActions& actions, QWidget* parent) : QDialog(parent), act
     setObjectName("Form2");
     setModal(true);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Drive1 = new DriveList(this);
-    Drive1->setObjectName("Drive1");
-    Dir1 = new FolderList(this);
-    Dir1->setObjectName("Dir1");
-    File1 = new ModuleFileList(this);
-    File1->setObjectName("File1");
-    File1->setPattern(QStringLiteral("*.TQ1"));
+    const ModuleFileBrowser browser = makeModuleFileBrowser(this);
+    Label1 = browser.Label1;
+    Drive1 = browser.Drive1;
+    Dir1 = browser.Dir1;
+    File1 = browser.File1;
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -17,15 +17,11 @@ Form3::Form3(ModuleFileActions& actions, QWidget* parent) : QDialog(parent), act
     setObjectName("Form3");
     setModal(true);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Drive1 = new DriveList(this);
-    Drive1->setObjectName("Drive1");
-    Dir1 = new FolderList(this);
-    Dir1->setObjectName("Dir1");
-    File1 = new ModuleFileList(this);
-    File1->setObjectName("File1");
-    File1->setPattern(QStringLiteral("*.TQ1"));
+    const ModuleFileBrowser browser = makeModuleFileBrowser(this);
+    Label1 = browser.Label1;
+    Drive1 = browser.Drive1;
+    Dir1 = browser.Dir1;
+    File1 = browser.File1;
     Label2 = new DoubleClickLabel(this);
     Label2->setObjectName("Label2");
     Text1 = new QLineEdit(this);
