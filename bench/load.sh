@@ -5,18 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TQ_BENCH_BUILD:-$root/build/bench-load}"
-log="$build/load-build.log"
-mkdir -p "$build"
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-step() {
-  if ! "$@" >>"$log" 2>&1; then
-    echo "bench/load: build failed, see $log" >&2
-    tail -n 30 "$log" >&2
-    exit 2
-  fi
-}
-: >"$log"
+name=load
+. "$root/bench/build-steps.bash"
 step cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQ_TESTS=ON -DTQ_SANITIZE=OFF "${launcher[@]}"
 step cmake --build "$build" --target tqcore tqtestsupport -j "${JOBS:-4}"
 step cmake -S "$root/bench/load" -B "$build/load" -G Ninja -DCMAKE_BUILD_TYPE=Release \

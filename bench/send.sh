@@ -14,18 +14,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TQ_BENCH_BUILD:-$root/build/bench-send}"
-log="$build/build.log"
-mkdir -p "$build"
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-step() {
-  if ! "$@" >>"$log" 2>&1; then
-    echo "bench/send: build failed, see $log" >&2
-    tail -n 30 "$log" >&2
-    exit 2
-  fi
-}
-: >"$log"
+name=send
+. "$root/bench/build-steps.bash"
 step cmake -S "$root/bench/send" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQ_ROOT="$root" "${launcher[@]}"
 step cmake --build "$build" -j "${JOBS:-4}"
 QT_QPA_PLATFORM=offscreen "$build/send_bench" "$@"
