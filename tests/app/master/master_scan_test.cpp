@@ -321,7 +321,7 @@ TEST_P(MasterScanBadEnd, GivesTheCursorFramesAndButtonsBack)
     ASSERT_TRUE(waitForIdle(20000));
     expectControlsBack();
     EXPECT_EQ(messages.texts.size(), b.message ? 1 : 0) << messages.texts.join("|").toStdString();
-    if (b.message) EXPECT_EQ(form->Text1->text(), "Edit mode");
+    if (b.message) { EXPECT_EQ(form->Text1->text(), "Edit mode"); }
     EXPECT_EQ(store.ModuleTypeCode, 9);
     EXPECT_EQ(store.changed.ModuleImageChanged, 0);
     // The grid shows the list as it now stands.

@@ -191,7 +191,7 @@ TEST(ButtonFunctionEncoder, EveryKindLandsInBothSlotsOfButtons1And20)
                 expectCells(t, s.firstCell, c.expected, what);
             // Nothing else of the table moves.
             for (int i = 0; i < t.size(); ++i)
-                if (i < s.firstCell || i > s.firstCell + 2) ASSERT_TRUE(t.at(i).sameStoredForm(before)) << what << " cell " << i;
+                if (i < s.firstCell || i > s.firstCell + 2) { ASSERT_TRUE(t.at(i).sameStoredForm(before)) << what << " cell " << i; }
         }
     }
 }
@@ -267,7 +267,7 @@ TEST(ButtonFunctionEncoder, TheImageIsChosenByTheEditedModuleKind)
         expectCells(t, 57, {67, "00", "01"}, "kind " + std::to_string(k.code) + " 1st");
         expectCells(t, 117, {66, 2, 50}, "kind " + std::to_string(k.code) + " 2nd");
         for (auto other : all)
-            if (other != k.image) EXPECT_TRUE((store.*other).at(57).isEmpty()) << "kind " << k.code;
+            if (other != k.image) { EXPECT_TRUE((store.*other).at(57).isEmpty()) << "kind " << k.code; }
         EXPECT_EQ(store.changed.ModuleImageChanged, 1);
     }
 }

@@ -136,8 +136,9 @@ TEST_F(Form8Pickers, ApplyLandsInTheImageOfTheEditedKindAndTheGridShowsIt)
         EXPECT_EQ(store.changed.ModuleImageChanged, 1);
         EXPECT_GE(sendEnabled, 1);
         EXPECT_FALSE(enabled(root(), "Command13"));
-        if (c.image != &ModuleStore::ModuleImage)
+        if (c.image != &ModuleStore::ModuleImage) {
             EXPECT_TRUE(store.ModuleImage.at(first).isEmpty());
+        }
     }
 }
 

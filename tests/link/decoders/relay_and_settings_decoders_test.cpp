@@ -24,7 +24,7 @@ TEST_P(RelayFamilyLoad, EveryCellLandsAndTheLastFinishesThePanel)
         }
     }
     for (int i = 0; i < 163; ++i)
-        if (i != 121) EXPECT_EQ(f.store.ModuleImage[i], (i * 7) % 1000) << i;
+        if (i != 121) { EXPECT_EQ(f.store.ModuleImage[i], (i * 7) % 1000) << i; }
     EXPECT_TRUE(f.store.ModuleImage[5].isNumber());
     EXPECT_EQ(f.view.steps, 164);
     EXPECT_EQ(f.view.texts[MainControl::Combo2], "C");
@@ -178,10 +178,10 @@ TEST_P(SettingsModuleLoad, EveryCellLandsAndTheLastFinishesThePanel)
         if (i == 121) value = 67;
         if (i == k.versionCell) value = 13;
         decodeModuleLine(f.ctx, k.type, dataLine(i, value));
-        if (i < k.lastIndex) ASSERT_TRUE(f.view.enabled.empty()) << i;
+        if (i < k.lastIndex) { ASSERT_TRUE(f.view.enabled.empty()) << i; }
     }
     for (int i = 0; i <= k.lastIndex; ++i)
-        if (i != 121 && i != k.versionCell) ASSERT_EQ(table[i], (i * 3) % 1000) << i;
+        if (i != 121 && i != k.versionCell) { ASSERT_EQ(table[i], (i * 3) % 1000) << i; }
     EXPECT_EQ(f.view.steps, k.lastIndex + 1);
     EXPECT_EQ(f.view.texts[MainControl::Combo3], "C");
     EXPECT_TRUE(f.view.isEnabled(MainControl::Combo3));

@@ -192,9 +192,9 @@ TEST_P(MasterBlockRead, FillsItsTableAndOpensItsEditorOnce)
     EXPECT_EQ(store.loaded.*(b.flag), 1);
     const std::size_t opened = moodEditors.size() + timeEditors.size() + lightEditors.size();
     EXPECT_EQ(opened, 1u);
-    if (QString(b.command) == "T81000") EXPECT_EQ(moodEditors.size(), 1u);
-    if (QString(b.command) == "T82000") EXPECT_EQ(timeEditors.size(), 1u);
-    if (QString(b.command) == "T83000") EXPECT_EQ(lightEditors.size(), 1u);
+    if (QString(b.command) == "T81000") { EXPECT_EQ(moodEditors.size(), 1u); }
+    if (QString(b.command) == "T82000") { EXPECT_EQ(timeEditors.size(), 1u); }
+    if (QString(b.command) == "T83000") { EXPECT_EQ(lightEditors.size(), 1u); }
     EXPECT_EQ(form->Text1->text(), "Edit mode");
     EXPECT_TRUE(controlsBack());
 }
