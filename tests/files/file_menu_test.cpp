@@ -1,6 +1,7 @@
 // The main window's file menu items open the module file windows.
 
 #include "FilesFixture.h"
+#include "MainWindowFilesTest.h"
 
 #include "app/Form1.h"
 #include "files/FileBrowserControls.h"
@@ -18,24 +19,13 @@
 
 namespace {
 
-class FileMenu : public ::testing::Test {
+class FileMenu : public MainWindowFilesTest {
 protected:
     void SetUp() override
     {
-        home.writeFile("country.qcf", " 1 \r\n");
-        QDir(home.path()).mkdir("data");
-        data = QDir::cleanPath(home.filePath("data"));
-        home.writeFile("directory.qcf", (data + "\r\n").toUtf8());
-        process.startSucceeds = false;
-        form = std::make_unique<Form1>(store, process);
+        MainWindowFilesTest::SetUp();
+        startWindow(1);
     }
-
-    TestInstallFolder home;
-    QString data;
-    ModuleStore store;
-    RecordingProcessStarter process;
-    MessageCapture messages;
-    std::unique_ptr<Form1> form;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from the file, as after a completed load.
 
 #include "FilesFixture.h"
+#include "MainWindowFilesTest.h"
 
 #include "app/Form1.h"
 #include "app/panels/ModulePanels.h"
@@ -21,22 +22,8 @@
 
 namespace {
 
-class OpenedPanel : public ::testing::Test {
+class OpenedPanel : public MainWindowFilesTest {
 protected:
-    void SetUp() override
-    {
-        QDir(home.path()).mkdir("data");
-        data = QDir::cleanPath(home.filePath("data"));
-        home.writeFile("directory.qcf", (data + "\r\n").toUtf8());
-    }
-
-    void startWindow(int lang)
-    {
-        home.writeFile("country.qcf", " " + QByteArray::number(lang) + " \r\n");
-        process.startSucceeds = false;
-        form = std::make_unique<Form1>(store, process);
-    }
-
     // Writes a file of the kind with its address and header cells set, and
     // opens it through the file menu.
     void openFileOfKind(int code)
@@ -84,12 +71,6 @@ protected:
         return out;
     }
 
-    TestInstallFolder home;
-    QString data;
-    ModuleStore store;
-    RecordingProcessStarter process;
-    MessageCapture messages;
-    std::unique_ptr<Form1> form;
 };
 
 }  // namespace
