@@ -1,6 +1,6 @@
 #include "actions/PushButtonGrid.h"
 
-#include "actions/ActionTriple.h"
+#include "link/image/ActionTriple.h"
 #include "link/image/ModuleType.h"
 
 std::array<std::string, 40> ShowFunctionSlots(Table& t)

@@ -2,7 +2,7 @@
 
 #include "app/Form1.h"
 #include "files/ModuleFileActions.h"
-#include "files/OpenedModulePanel.h"
+#include "app/panels/OpenedModulePanel.h"
 #include "link/image/ModuleStore.h"
 
 #include <QAction>

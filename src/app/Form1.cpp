@@ -1,10 +1,10 @@
 #include "app/Form1.h"
 
 #include "app/FileMenuActions.h"
-#include "app/ModuleKinds.h"
+#include "link/image/ModuleKinds.h"
 #include "app/ProgramSettings.h"
 #include "app/panels/ModulePanels.h"
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
 #include "platform/PdfView.h"

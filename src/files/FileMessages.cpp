@@ -1,6 +1,6 @@
 #include "files/FileMessages.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "files/ModuleFileLayout.h"
 
 

@@ -1,6 +1,6 @@
 #include "files/Form2.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "files/FileBrowserControls.h"
 #include "files/FileMessages.h"
 #include "files/ModuleFileActions.h"

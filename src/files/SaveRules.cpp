@@ -1,6 +1,6 @@
 #include "files/SaveRules.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/image/ModuleStore.h"
 
 #include <QDir>

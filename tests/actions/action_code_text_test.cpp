@@ -1,4 +1,4 @@
-#include "actions/ActionTriple.h"
+#include "link/image/ActionTriple.h"
 #include "link/image/ModuleStore.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "actions/ActionTriple.h"
+#include "link/image/ActionTriple.h"
 #include "actions/PushButtonGrid.h"
 #include "link/image/ModuleType.h"
 

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "app/ModuleKinds.h"
+#include "link/image/ModuleKinds.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -5,7 +5,7 @@
 
 #include "app/Form1.h"
 #include "files/FileBrowserControls.h"
-#include "files/OpenedModulePanel.h"
+#include "app/panels/OpenedModulePanel.h"
 #include "platform/ProcessStarter.h"
 #include "support/TestInstallFolder.h"
 

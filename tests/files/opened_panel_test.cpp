@@ -7,7 +7,7 @@
 #include "app/Form1.h"
 #include "app/panels/ModulePanels.h"
 #include "files/FileBrowserControls.h"
-#include "files/OpenedPanelPlan.h"
+#include "app/panels/OpenedPanelPlan.h"
 #include "platform/ProcessStarter.h"
 #include "support/TestInstallFolder.h"
 

@@ -1,6 +1,6 @@
 #include "app/master/InstallationList.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/image/Table.h"
 
 namespace InstallationList {

@@ -3,7 +3,7 @@
 #include "app/master/ClockCorrection.h"
 #include "app/master/InstallationList.h"
 #include "app/panels/ModulePanels.h"
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/decoders/InstallationGridText.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"

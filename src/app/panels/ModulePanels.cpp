@@ -1,9 +1,9 @@
 #include "app/panels/ModulePanels.h"
 
-#include "actions/ButtonEditorLaunchers.h"
+#include "app/launchers/ButtonEditorLaunchers.h"
 #include "app/master/MasterConfigFrame.h"
 #include "app/panels/Identification.h"
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/image/ModuleStore.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "app/panels/PanelPlan.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/image/ModuleType.h"
 #include "link/senders/SendStatus.h"
 

@@ -1,7 +1,7 @@
 #include "editors/pushbuttons/PushButtonPickers.h"
 
-#include "app/texts/Texts.h"
-#include "editors/pushbuttons/PickerLists.h"
+#include "texts/Texts.h"
+#include "editors/pickers/PickerLists.h"
 #include "link/image/ModuleStore.h"
 
 #include <QCheckBox>

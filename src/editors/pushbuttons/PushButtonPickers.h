@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/pushbuttons/ActionPicker.h"
-#include "editors/pushbuttons/ButtonFunctionEncoder.h"
+#include "editors/pickers/ActionPicker.h"
+#include "actions/ButtonFunctionEncoder.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "link/decoders/DecoderSteps.h"
 
-#include "app/texts/Texts.h"
-#include "diagnostics/DiagnosticTexts.h"
-#include "diagnostics/DiagnosticsObserver.h"
+#include "texts/Texts.h"
+#include "link/decoders/DiagnosticTexts.h"
+#include "link/dispatch/DiagnosticsObserver.h"
 #include "link/decoders/DecoderContext.h"
 #include "link/decoders/LineFields.h"
 #include "link/decoders/VersionText.h"

@@ -1,6 +1,6 @@
 #include "link/decoders/InstallationGridText.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/decoders/DecoderSteps.h"
 
 namespace installation {

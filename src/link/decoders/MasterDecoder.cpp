@@ -1,5 +1,5 @@
-#include "diagnostics/DiagnosticTexts.h"
-#include "diagnostics/DiagnosticsObserver.h"
+#include "link/decoders/DiagnosticTexts.h"
+#include "link/dispatch/DiagnosticsObserver.h"
 #include "link/decoders/CommandMeaning.h"
 #include "link/decoders/DecoderContext.h"
 #include "link/decoders/DecoderSteps.h"

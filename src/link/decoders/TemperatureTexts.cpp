@@ -1,6 +1,6 @@
 #include "link/decoders/TemperatureTexts.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 
 namespace temperature {
 

@@ -1,6 +1,6 @@
 #include "link/decoders/VersionText.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 
 QString versionCaption(int languageCode, const Cell& versionCell)
 {

@@ -1,6 +1,6 @@
 #include "link/dispatch/AnswerDispatcher.h"
 
-#include "diagnostics/DiagnosticsObserver.h"
+#include "link/dispatch/DiagnosticsObserver.h"
 #include "link/decoders/CommandMeaning.h"
 #include "link/decoders/DecoderContext.h"
 #include "link/decoders/DecoderSteps.h"

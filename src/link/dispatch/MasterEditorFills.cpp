@@ -1,7 +1,7 @@
 #include "link/dispatch/MasterEditorFills.h"
 
-#include "actions/ActionTriple.h"
-#include "app/texts/Texts.h"
+#include "link/image/ActionTriple.h"
+#include "texts/Texts.h"
 
 namespace master {
 

@@ -1,6 +1,6 @@
 #include "link/engine/TransferFailure.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "platform/serial/SerialLineText.h"
 
 QString transferFailureText(const TransferFailure& failure, int languageCode)

@@ -1,6 +1,6 @@
 #include "link/senders/SendStatus.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 #include "link/image/ModuleType.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/serial/SerialLineText.h"
 
-#include "app/texts/Texts.h"
+#include "texts/Texts.h"
 
 QString serialErrorReason(int languageCode, const SerialError& error)
 {

@@ -1,6 +1,6 @@
-#include "actions/PushButtonFunctionEditor.h"
+#include "editors/pushbuttons/PushButtonFunctionEditor.h"
 #include "editors/pushbuttons/PushButtonPickers.h"
-#include "editors/pushbuttons/picker_support.h"
+#include "editors/pickers/picker_support.h"
 #include "link/image/ModuleStore.h"
 
 #include <QApplication>

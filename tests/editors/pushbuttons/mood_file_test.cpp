@@ -1,6 +1,6 @@
 #include "editors/pushbuttons/PushButtonPickers.h"
 
-#include "editors/pushbuttons/picker_support.h"
+#include "editors/pickers/picker_support.h"
 #include "files/ModuleFileIO.h"
 #include "files/ModuleFileStore.h"
 #include "link/image/ModuleStore.h"

@@ -1,7 +1,7 @@
 #include "editors/pushbuttons/PushButtonPickers.h"
 
-#include "editors/pushbuttons/PickerLists.h"
-#include "editors/pushbuttons/picker_support.h"
+#include "editors/pickers/PickerLists.h"
+#include "editors/pickers/picker_support.h"
 #include "link/image/ModuleStore.h"
 
 #include <QPushButton>

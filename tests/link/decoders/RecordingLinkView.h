@@ -3,7 +3,7 @@
 // A LinkView, block window views and a diagnostics observer that record what
 // the answer handling does to them, and the context the decoders run in.
 
-#include "diagnostics/DiagnosticsObserver.h"
+#include "link/dispatch/DiagnosticsObserver.h"
 #include "link/decoders/DecoderContext.h"
 #include "link/decoders/TransferState.h"
 #include "link/dispatch/LinkView.h"

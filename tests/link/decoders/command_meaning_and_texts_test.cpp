@@ -1,4 +1,4 @@
-#include "diagnostics/DiagnosticTexts.h"
+#include "link/decoders/DiagnosticTexts.h"
 #include "link/decoders/CommandMeaning.h"
 #include "link/decoders/LineFields.h"
 #include "link/decoders/VersionText.h"

@@ -1,0 +1,314 @@
+#include "editors/pickers/ActionPicker.h"
+
+#include "link/image/ActionTriple.h"
+#include "texts/Texts.h"
+#include "editors/pickers/PickerLists.h"
+#include "link/image/ModuleStore.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+
+void clearOptions(std::initializer_list<QRadioButton*> options)
+{
+    for (QRadioButton* o : options) {
+        if (!o->isChecked()) continue;
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption = {})
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name)
+{
+    auto* o = new QRadioButton(parent);
+    o->setObjectName(name);
+    return o;
+}
+
+ListPick pickOf(const PickList& l) { return {l.text().toStdString(), l.position()}; }
+
+}  // namespace
+
+ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWidget* parent)
+    : QGroupBox(parent), store_(store), options_(std::move(options))
+{
+    const ActionPickerNames& n = options_.names;
+    setObjectName(n.frame);
+
+    letterLabel_ = makeLabel(this, n.letterLabel, QStringLiteral("Module:"));
+    typeLabel_ = makeLabel(this, n.typeLabel, QStringLiteral("Type:"));
+    letter_ = std::make_unique<PickList>(this, n.letterList);
+    type_ = std::make_unique<PickList>(this, n.typeList);
+
+    numberLabel_ = makeLabel(this, n.numberLabel);
+    actionLabel_ = makeLabel(this, n.actionLabel);
+    number_ = std::make_unique<PickList>(this, n.numberList);
+    action_ = std::make_unique<PickList>(this, n.actionList);
+    secondCode_ = std::make_unique<PickList>(this, n.secondCodeList);
+
+    temperatureArea_ = new QWidget(this);
+    for (int i = 0; i < 4; ++i) {
+        temperatureOptions_[static_cast<std::size_t>(i)] = makeOption(temperatureArea_, n.temperatureOptions[static_cast<std::size_t>(i)]);
+        temperatureLists_[static_cast<std::size_t>(i)] =
+            std::make_unique<PickList>(temperatureArea_, n.temperatureLists[static_cast<std::size_t>(i)]);
+    }
+
+    audioFrame_ = new QGroupBox(this);
+    audioFrame_->setObjectName(n.audioFrame);
+    audioFrame_->setAutoFillBackground(true);
+    mainZone_ = makeOption(audioFrame_, n.mainZoneOption);
+    secondZone_ = makeOption(audioFrame_, n.secondZoneOption);
+    audioLabel_ = makeLabel(audioFrame_, n.audioLabel);
+    zone_ = std::make_unique<PickList>(audioFrame_, n.zoneList);
+    function_ = std::make_unique<PickList>(audioFrame_, n.functionList);
+    value_ = std::make_unique<PickList>(audioFrame_, n.valueList);
+
+    simulationFrame_ = new QGroupBox(this);
+    simulationFrame_->setObjectName(n.simulationFrame);
+    simulationFrame_->setAutoFillBackground(true);
+    simulationOn_ = makeOption(simulationFrame_, n.simulationOn);
+    simulationOff_ = makeOption(simulationFrame_, n.simulationOff);
+
+    buildLayout();
+    connectHandlers();
+
+    // As laid out, the letter and type lists show their own names, so the
+    // window's first emptying of them runs their text-change handlers (the
+    // type list then shows its prompt).
+    letter_->setDesignText(n.letterList);
+    type_->setDesignText(n.typeList);
+
+    // Design state: value pickers hidden until a kind is picked.
+    hideNumberAndAction();
+    secondCode_->hide();
+    hideTemperaturePickers(true);
+    audioFrame_->hide();
+    value_->hide();
+    simulationFrame_->hide();
+    type_->setEnabled(false);
+}
+
+ActionPicker::~ActionPicker() = default;
+
+void ActionPicker::buildLayout()
+{
+    layout_ = new QGridLayout(this);
+    layout_->addWidget(letterLabel_, 0, 0);
+    layout_->addWidget(typeLabel_, 0, 1);
+    layout_->addWidget(letter_->box(), 1, 0);
+    layout_->addWidget(type_->box(), 1, 1);
+    // The type list is filled only when a letter is picked: size it for its
+    // longest entry ("Module type?", "Temperatuurmodule") from the start.
+    type_->box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    type_->box()->setMinimumContentsLength(16);
+
+    // The value pickers share one area; the audio and simulation frames lie
+    // in front of the number, action and temperature pickers.
+    auto* valueArea = new QWidget(this);
+    auto* values = new QGridLayout(valueArea);
+    values->setContentsMargins(0, 0, 0, 0);
+    values->addWidget(numberLabel_, 0, 0);
+    values->addWidget(actionLabel_, 0, 1);
+    values->addWidget(number_->box(), 1, 0);
+    values->addWidget(action_->box(), 1, 1);
+    values->addWidget(secondCode_->box(), 1, 2);
+    auto* temp = new QGridLayout(temperatureArea_);
+    temp->setContentsMargins(0, 0, 0, 0);
+    temp->addWidget(temperatureLists_[0]->box(), 0, 0);
+    temp->addWidget(temperatureOptions_[0], 0, 1);
+    temp->addWidget(temperatureLists_[1]->box(), 0, 2);
+    temp->addWidget(temperatureOptions_[1], 1, 1);
+    temp->addWidget(temperatureLists_[2]->box(), 1, 2);
+    temp->addWidget(temperatureLists_[3]->box(), 2, 0);
+    temp->addWidget(temperatureOptions_[2], 2, 1);
+    temp->addWidget(temperatureOptions_[3], 3, 1);
+    values->addWidget(temperatureArea_, 2, 0, 1, 3);
+
+    auto* audio = new QGridLayout(audioFrame_);
+    audio->addWidget(mainZone_, 0, 0);
+    audio->addWidget(secondZone_, 0, 2);
+    audio->addWidget(zone_->box(), 1, 0);
+    audio->addWidget(audioLabel_, 1, 1, Qt::AlignRight);
+    audio->addWidget(function_->box(), 1, 2);
+    audio->addWidget(value_->box(), 1, 3);
+
+    auto* sim = new QGridLayout(simulationFrame_);
+    sim->addWidget(simulationOn_, 0, 0);
+    sim->addWidget(simulationOff_, 1, 0);
+
+    extras_ = new QWidget(this);
+    auto* extras = new QHBoxLayout(extras_);
+    extras->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(extras_, 2, 0, 1, 2);
+
+    layout_->addWidget(valueArea, 3, 0, 1, 2);
+    layout_->addWidget(audioFrame_, 3, 0, 1, 2);
+    layout_->addWidget(simulationFrame_, 3, 0, 1, 2);
+}
+
+void ActionPicker::connectHandlers()
+{
+    letter_->onPick = [this] { pickTargetLetter(); };
+    if (options_.secondFunction)
+        letter_->onTextChange = [this] { rejectTypedText(*letter_); };
+    else
+        letter_->onTextChange = [this] { clearLetterPicks(); };
+    type_->onPick = [this] { pickTargetType(); };
+    type_->onTextChange = [this] { resetTypePrompt(); };
+    number_->onPick = [this] { fillOutputActions(); };
+    number_->onTextChange = [this] { resetOutputPick(); };
+    function_->onPick = [this] { pickAudioFunction(); };
+
+    for (PickList* l : {action_.get(), secondCode_.get(), zone_.get(), value_.get(), temperatureLists_[0].get(),
+                        temperatureLists_[1].get(), temperatureLists_[2].get(), temperatureLists_[3].get()}) {
+        l->onPick = [this] { enableApplyIfAny(); };
+        l->onTextChange = [l] { rejectTypedText(*l); };
+    }
+    function_->onTextChange = [this] { rejectTypedText(*function_); };
+
+    // An option's handler runs when the option becomes set.
+    for (int i = 0; i < 4; ++i)
+        connect(temperatureOptions_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) pickTemperatureMode(i);
+        });
+    connect(mainZone_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) fillAudioZoneFunctions(AudioZone::Main);
+    });
+    connect(secondZone_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) fillAudioZoneFunctions(AudioZone::Second);
+    });
+    for (QRadioButton* o : {simulationOn_, simulationOff_})
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) enableApplyIfAny();
+        });
+}
+
+int ActionPicker::lang() const { return store_.settings.LanguageCode; }
+
+void ActionPicker::enableApplyIfAny()
+{
+    if (options_.hasApply && enableApply) enableApply();
+}
+
+QString ActionPicker::ownAddressText() const
+{
+    const int code = store_.ModuleTypeCode;
+    if (ownAddress) return ownAddress(code);
+    const Cell& c = store_.pushButtonImageFor(code).at(FunctionSlot::OwnAddressCell);
+    if (c.isEmpty() || !c.hasNumericValue()) return {};
+    const int v = c.toInt();
+    return v >= 'A' && v <= 'R' ? QString(QChar(v)) : QString();
+}
+
+int ActionPicker::positionOf(TargetKind kind) const
+{
+    const auto it = std::find(options_.kinds.begin(), options_.kinds.end(), kind);
+    return it == options_.kinds.end() ? -1 : static_cast<int>(it - options_.kinds.begin());
+}
+
+void ActionPicker::setLoadCaptions()
+{
+    const int l = lang();
+    mainZone_->setText(say(l, "Hoofdzone", "Zone principale"));
+    secondZone_->setText(say(l, "Nevenzone", "Zone secondaire"));
+    simulationOn_->setText(say(l, "Simulatie aan", "Simulation ON"));
+    simulationOff_->setText(say(l, "Simulatie uit", "Simulation OFF"));
+    audioLabel_->setText(options_.secondFunction ? say(l, "Actie", "Action") : say(l, "Actie:", "Action:"));
+    reserveTemperatureRoom();
+}
+
+void ActionPicker::reserveTemperatureRoom()
+{
+    // The temperature pickers are the widest set the value area shows: it
+    // keeps room for them from the start, so picking a temperature module
+    // does not widen the window. Their lists are sized as they will be once
+    // filled (two digits).
+    const QStringList captions = PickerLists::temperatureCaptions(lang());
+    int option = 0;
+    for (std::size_t i = 0; i < temperatureOptions_.size(); ++i) {
+        temperatureOptions_[i]->setText(captions[static_cast<int>(i)]);
+        option = std::max(option, temperatureOptions_[i]->sizeHint().width());
+    }
+    int list = 0;
+    for (auto& l : temperatureLists_) {
+        QComboBox* box = l->box();
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = box->isEditable();
+        const QSize digits(box->fontMetrics().horizontalAdvance(QStringLiteral("40")), box->fontMetrics().height());
+        list = std::max({list, box->sizeHint().width(),
+                         box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, digits, box).width()});
+    }
+    auto* grid = qobject_cast<QGridLayout*>(temperatureArea_->layout());
+    const int spacing = grid ? std::max(0, grid->horizontalSpacing()) : 0;
+    temperatureArea_->parentWidget()->setMinimumWidth(2 * list + option + 2 * spacing);
+}
+
+void ActionPicker::fillLetterAndTypeLists()
+{
+    letter_->fill(PickerLists::targetLetters(options_.offerMood, options_.offerMarendo));
+    type_->fill(PickerLists::kindTexts(options_.kinds, lang(), options_.lumoraAsModule));
+}
+
+void ActionPicker::hideNumberAndAction()
+{
+    numberLabel_->hide();
+    number_->hide();
+    actionLabel_->hide();
+    action_->hide();
+}
+
+void ActionPicker::hideTemperaturePickers(bool disableLists)
+{
+    for (QRadioButton* o : temperatureOptions_) o->hide();
+    for (auto& l : temperatureLists_) l->hide();
+    if (disableLists)
+        for (auto& l : temperatureLists_) l->setEnabled(false);
+}
+
+void ActionPicker::addFrameWidget(QWidget* w)
+{
+    extras_->layout()->addWidget(w);
+}
+
+// ---------------------------------------------------------------------------
+
+FunctionPicks ActionPicker::picks() const
+{
+    FunctionPicks p;
+    p.letter = letter_->text().toStdString();
+    const int position = type_->position();
+    if (position >= 0 && position < static_cast<int>(options_.kinds.size()) && !type_->text().isEmpty())
+        p.kind = options_.kinds[static_cast<std::size_t>(position)];
+    p.number = pickOf(*number_);
+    p.action = pickOf(*action_);
+    p.secondCode = pickOf(*secondCode_);
+    for (int i = 0; i < 4; ++i)
+        p.temperatureOptions[static_cast<std::size_t>(i)] = temperatureOptions_[static_cast<std::size_t>(i)]->isChecked();
+    p.roomTemperatureValue = pickOf(*temperatureLists_[0]);
+    p.roomTemperatureRoom = pickOf(*temperatureLists_[1]);
+    p.roomBaseRoom = pickOf(*temperatureLists_[2]);
+    p.allRoomsTemperatureValue = pickOf(*temperatureLists_[3]);
+    p.zoneOption = mainZone_->isChecked() ? AudioZone::Main : secondZone_->isChecked() ? AudioZone::Second : AudioZone::None;
+    p.audioZone = pickOf(*zone_);
+    p.audioFunction = pickOf(*function_);
+    p.audioValue = pickOf(*value_);
+    p.simulationOn = simulationOn_->isChecked();
+    p.simulationOff = simulationOff_->isChecked();
+    return p;
+}

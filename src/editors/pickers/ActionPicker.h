@@ -1,0 +1,143 @@
+#pragma once
+
+#include "editors/pickers/ActionPickerOptions.h"
+#include "actions/FunctionPicks.h"
+#include "editors/pickers/PickList.h"
+
+#include <QGroupBox>
+#include <array>
+#include <functional>
+#include <memory>
+
+class ModuleStore;
+class QLabel;
+class QRadioButton;
+class QGroupBox;
+class QGridLayout;
+
+// The pickers of one action: target letter, kind of the target module and
+// the value pickers of that kind (output and action, detector, temperature
+// mode with room and temperature, audio zone function and value, simulation
+// on or off, mood, Marendo codes).
+//
+// One component serves every window that picks an action; the windows'
+// differences are ActionPickerOptions. Its handlers follow the editor's
+// event rules: user picks come from `activated`, typing from `textEdited`,
+// and every change the handlers make themselves runs the handler of the
+// changed control explicitly, nested, before they go on.
+class ActionPicker : public QGroupBox {
+    Q_OBJECT
+public:
+    ActionPicker(ModuleStore& store, ActionPickerOptions options, QWidget* parent = nullptr);
+    ~ActionPicker() override;
+
+    // --- what the owning window provides ---
+    // Enables the window's apply button (only called when options.hasApply).
+    std::function<void()> enableApply;
+    // The text of the main window's address list for the edited kind (the
+    // edited module's own address). Unset: the letter of cell 121 of the
+    // edited kind's image.
+    std::function<QString(int moduleTypeCode)> ownAddress;
+    // Run after a type pick has set up its pickers, and after the typed-text
+    // guard of the type list has hidden them: windows with extra pickers
+    // (time and day, direction and level) show or hide theirs here.
+    std::function<void()> afterTypePick;
+    std::function<void()> afterPickersHidden;
+    // Asked first on every letter pick; true ends the pick there (a window
+    // that refuses a letter, such as its own module's address, does its own
+    // refusal in it).
+    std::function<bool()> refuseLetterPick;
+
+    const ActionPickerOptions& options() const { return options_; }
+
+    // --- the handlers (also called by the program, in the windows' order) ---
+    void pickTargetLetter();      // pick in the letter list
+    void pickTargetType();        // pick in the type list
+    void resetTypePrompt();       // text change of the type list
+    void clearLetterPicks();      // text change of the letter list
+    void resetOutputPick();       // text change of the number list
+    void fillOutputActions();     // pick in the number list
+    void fillAudioZoneFunctions(AudioZone zone);  // click of a zone option
+    void pickAudioFunction();     // pick in the audio function list
+    void pickTemperatureMode(int mode);           // click of a temperature option (0..3)
+    static void rejectTypedText(PickList& list);  // text change of a value list
+
+    // Sets the captions that the window's load step sets (zone and
+    // simulation options, the audio label).
+    void setLoadCaptions();
+    // Fills the letter and type lists anew (each emptied first).
+    void fillLetterAndTypeLists();
+
+    // What the pickers hold, for the encoders.
+    FunctionPicks picks() const;
+    // The type list position of a kind in this picker, -1 when not offered.
+    int positionOf(TargetKind kind) const;
+
+    // --- controls ---
+    PickList& letterList() { return *letter_; }
+    PickList& typeList() { return *type_; }
+    PickList& numberList() { return *number_; }
+    PickList& actionList() { return *action_; }
+    PickList& secondCodeList() { return *secondCode_; }
+    PickList& temperatureList(int i) { return *temperatureLists_[static_cast<std::size_t>(i)]; }
+    PickList& zoneList() { return *zone_; }
+    PickList& functionList() { return *function_; }
+    PickList& valueList() { return *value_; }
+    QLabel* letterLabel() const { return letterLabel_; }
+    QLabel* typeLabel() const { return typeLabel_; }
+    QLabel* numberLabel() const { return numberLabel_; }
+    QLabel* actionLabel() const { return actionLabel_; }
+    QRadioButton* temperatureOption(int i) const { return temperatureOptions_[static_cast<std::size_t>(i)]; }
+    QGroupBox* audioFrame() const { return audioFrame_; }
+    QRadioButton* mainZoneOption() const { return mainZone_; }
+    QRadioButton* secondZoneOption() const { return secondZone_; }
+    QGroupBox* simulationFrame() const { return simulationFrame_; }
+    QRadioButton* simulationOnOption() const { return simulationOn_; }
+    QRadioButton* simulationOffOption() const { return simulationOff_; }
+
+    // Places a window's own control (the "no second function" box) in the
+    // picker's frame, below the letter and type lists.
+    void addFrameWidget(QWidget* w);
+
+    // Hides and disables in one go, as the window's opening and the button
+    // choice do: temperature options hidden, lists hidden and disabled.
+    void hideTemperaturePickers(bool disableLists);
+    void hideNumberAndAction();
+
+private:
+    int lang() const;
+    QString ownAddressText() const;
+    void enableApplyIfAny();
+    void noKindFound(bool offerMoodAndCode);
+    void hideStandardSet();
+    void setOutputCaptions(bool detector);
+    void connectHandlers();
+    void buildLayout();
+    void reserveTemperatureRoom();
+
+    ModuleStore& store_;
+    ActionPickerOptions options_;
+
+    QLabel* letterLabel_ = nullptr;
+    QLabel* typeLabel_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
+    QLabel* actionLabel_ = nullptr;
+    std::unique_ptr<PickList> letter_, type_, number_, action_, secondCode_;
+    std::array<QRadioButton*, 4> temperatureOptions_{};
+    std::array<std::unique_ptr<PickList>, 4> temperatureLists_;
+    QWidget* temperatureArea_ = nullptr;
+    QGroupBox* audioFrame_ = nullptr;
+    QRadioButton* mainZone_ = nullptr;
+    QRadioButton* secondZone_ = nullptr;
+    QLabel* audioLabel_ = nullptr;
+    std::unique_ptr<PickList> zone_, function_, value_;
+    QGroupBox* simulationFrame_ = nullptr;
+    QRadioButton* simulationOn_ = nullptr;
+    QRadioButton* simulationOff_ = nullptr;
+    QGridLayout* layout_ = nullptr;
+    QWidget* extras_ = nullptr;
+};
+
+// Sets every option of a group to not set (a program's change to "not set"
+// runs no handler).
+void clearOptions(std::initializer_list<QRadioButton*> options);

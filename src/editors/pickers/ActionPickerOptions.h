@@ -1,0 +1,88 @@
+#pragma once
+
+#include "actions/TargetKind.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// Where a picker learns the kind of a picked module letter by itself.
+enum class KindLookup {
+    None,                      // always left to the user
+    InstallationList,          // the master's list of installed modules (editors of the master)
+    InstallationListOrOwnAddress,  // the list when the edited module is the master, else its own address
+    OwnAddressIsNoTarget,      // the edited module's own letter gets no kind ("---"); others left to the user
+};
+
+// The object names of one set of picker controls. The defaults are the push
+// button editor's 1st function; form8Second() gives the 2nd function's.
+struct ActionPickerNames {
+    QString frame = "Frame6";
+    QString letterLabel = "Label6", letterList = "Combo4";
+    QString typeLabel = "Label7", typeList = "Combo5";
+    QString numberLabel = "Label8", numberList = "Combo6";
+    QString actionLabel = "Label9", actionList = "Combo7";
+    QString secondCodeList = "Combo19";
+    std::array<QString, 4> temperatureOptions{"Option1", "Option2", "Option3", "Option4"};
+    // RoomTemperature temperature and room, RoomBaseTemperature room, AllRoomsTemperature temperature.
+    std::array<QString, 4> temperatureLists{"Combo12", "Combo13", "Combo38", "Combo39"};
+    QString audioFrame = "Frame1", mainZoneOption = "Option5", secondZoneOption = "Option6";
+    QString audioLabel = "Label1", zoneList = "Combo1", functionList = "Combo2", valueList = "Combo15";
+    QString simulationFrame = "Frame9", simulationOn = "Option20", simulationOff = "Option21";
+
+    static ActionPickerNames form8First() { return {}; }
+    static ActionPickerNames form8Second()
+    {
+        ActionPickerNames n;
+        n.frame = "Frame7";
+        n.letterLabel = "Label43", n.letterList = "Combo8";
+        n.typeLabel = "Label44", n.typeList = "Combo9";
+        n.numberLabel = "Label45", n.numberList = "Combo10";
+        n.actionLabel = "Label46", n.actionList = "Combo11";
+        n.secondCodeList = "Combo20";
+        n.temperatureOptions = {"Option7", "Option8", "Option9", "Option10"};
+        n.temperatureLists = {"Combo40", "Combo41", "Combo42", "Combo43"};
+        n.audioFrame = "Frame2", n.mainZoneOption = "Option11", n.secondZoneOption = "Option12";
+        n.audioLabel = "Label2", n.zoneList = "Combo16", n.functionList = "Combo17", n.valueList = "Combo18";
+        n.simulationFrame = "Frame10", n.simulationOn = "Option22", n.simulationOff = "Option23";
+        return n;
+    }
+};
+
+// The differences between the windows that pick an action. The defaults are
+// the push-button editor's 1st function.
+struct ActionPickerOptions {
+    // The type list, in order: the position of a kind is what the list holds.
+    std::vector<TargetKind> kinds{TargetKind::Relay,  TargetKind::Dimmer, TargetKind::Temperature,
+                                  TargetKind::DcRelay, TargetKind::Alarm, TargetKind::Audio,
+                                  TargetKind::Simulation, TargetKind::Lumora};
+    bool lumoraAsModule = false;   // "Lumora module"/"Module Lumora" instead of "Lumora dimmer"/"Dimmer Lumora"
+    bool offerMood = true;         // "S" in the letter list
+    bool offerMarendo = true;      // "Z" in the letter list
+    KindLookup lookup = KindLookup::InstallationListOrOwnAddress;
+    bool hasApply = true;          // value picks enable an apply button
+    // The 2nd function of the push-button editor: typed letters empty the
+    // letter only, a letter pick keeps the action text, hiding the value
+    // pickers keeps the temperature lists' enabled state, and the Lumora kind
+    // offers the three switch actions before an output is picked.
+    bool secondFunction = false;
+    bool plainCaptions = false;    // "Uitgang", "Functie", "Detector" without colon
+    bool twoDigitNumbers = false;  // relay and alarm numbers "01".."12", moods "01".."50"
+    bool blankInPrompt = false;    // "Module type ?" / "Type module ?"
+    bool moodsInActionList = false;  // moods go into the action list (number list hidden)
+    // Typed text in the letter list empties the letter and the type list and
+    // disables the type list (the editors without a second function),
+    // instead of emptying the letter and the action text.
+    bool letterTypingClearsType = false;
+
+    ActionPickerNames names;
+
+    static ActionPickerOptions form8First() { return {}; }
+    static ActionPickerOptions form8Second()
+    {
+        ActionPickerOptions o;
+        o.secondFunction = true;
+        o.names = ActionPickerNames::form8Second();
+        return o;
+    }
+};

@@ -1,0 +1,174 @@
+#include "editors/pickers/ActionPicker.h"
+
+#include "actions/ButtonFunctionEncoder.h"
+#include "editors/pickers/PickerLists.h"
+#include "editors/pickers/picker_support.h"
+#include "link/image/ModuleStore.h"
+
+using namespace picker_test;
+
+namespace {
+
+// The picker as a master-only editor without apply button uses it (the
+// time program editor's differences): no simulation kind, so Lumora sits
+// at position 6 as "Lumora module"; kinds always from the installation
+// list; captions without colon; two-digit relay numbers and moods in the
+// action list; a blank in the prompt; typed letters empty the kind.
+ActionPickerOptions timeProgramLike()
+{
+    ActionPickerOptions o;
+    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::Temperature, TargetKind::DcRelay,
+               TargetKind::Alarm, TargetKind::Audio,  TargetKind::Lumora};
+    o.lumoraAsModule = true;
+    o.lookup = KindLookup::InstallationList;
+    o.hasApply = false;
+    o.plainCaptions = true;
+    o.twoDigitNumbers = true;
+    o.blankInPrompt = true;
+    o.moodsInActionList = true;
+    o.letterTypingClearsType = true;
+    return o;
+}
+
+class ConfiguredPicker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        store.ModuleTypeCode = 9;
+        for (int i = 0; i < 18; ++i) {
+            store.ModuleImage.set(123 + i, Cell(42));
+            store.ModuleImage.set(141 + i, Cell(42));
+        }
+        entry(0, 'A', 0);
+        entry(1, 'B', 7);  // a simulation module: not offered here
+        entry(2, 'G', 11);
+        picker = std::make_unique<ActionPicker>(store, timeProgramLike());
+        picker->enableApply = [this] { ++applyEnabled; };
+        picker->fillLetterAndTypeLists();
+        picker->letterList().setEnabled(true);
+    }
+    void entry(int i, char letter, int type)
+    {
+        store.ModuleImage.set(123 + i, Cell(int(letter)));
+        store.ModuleImage.set(141 + i, Cell(type));
+    }
+    QWidget* root() { return picker.get(); }
+
+    ModuleStore store;
+    std::unique_ptr<ActionPicker> picker;
+    int applyEnabled = 0;
+};
+
+}  // namespace
+
+TEST_F(ConfiguredPicker, KindsComeFromTheInstallationListAtTheWindowsPositions)
+{
+    EXPECT_EQ(items(combo(root(), "Combo5")).last(), "Lumora module");
+    pick(root(), "Combo4", "A");
+    EXPECT_EQ(text(root(), "Combo5"), "Relaismodule");
+    EXPECT_FALSE(enabled(root(), "Combo5"));
+    EXPECT_EQ(items(combo(root(), "Combo6")), PickerLists::numbers(1, 12, true));
+    EXPECT_EQ(caption(root(), "Label8"), "Uitgang");
+    EXPECT_EQ(caption(root(), "Label9"), "Functie");
+
+    pick(root(), "Combo4", "G");
+    EXPECT_EQ(position(root(), "Combo5"), 6);
+    pick(root(), "Combo6", "4");
+    EXPECT_EQ(combo(root(), "Combo7")->count(), 12);
+    pick(root(), "Combo7", "90%");
+    const auto encoded = ButtonFunctionEncoder::EncodeFunction(picker->picks());
+    ASSERT_TRUE(encoded.has_value());
+    EXPECT_EQ(MakeActionCodeText(*encoded), "G0490");
+
+    pick(root(), "Combo4", "B");
+    EXPECT_EQ(text(root(), "Combo5"), "---");
+    EXPECT_FALSE(enabled(root(), "Combo5"));
+    EXPECT_FALSE(shown(root(), "Combo6"));
+    EXPECT_FALSE(ButtonFunctionEncoder::EncodeFunction(picker->picks()).has_value());
+
+    pick(root(), "Combo4", "C");
+    EXPECT_EQ(text(root(), "Combo5"), "Module type ?");
+    EXPECT_TRUE(enabled(root(), "Combo5"));
+    pick(root(), "Combo5", "Dimmodule");
+    EXPECT_EQ(items(combo(root(), "Combo6")), PickerLists::numbers(1, 4));
+
+    EXPECT_EQ(applyEnabled, 0);  // no apply button in this window
+}
+
+TEST_F(ConfiguredPicker, MoodsGoIntoTheActionList)
+{
+    pick(root(), "Combo4", "S");
+    EXPECT_EQ(text(root(), "Combo5"), "Sfeer");
+    EXPECT_FALSE(shown(root(), "Combo6"));
+    EXPECT_TRUE(shown(root(), "Combo7"));
+    EXPECT_EQ(caption(root(), "Label9"), "Sfeer");
+    EXPECT_EQ(items(combo(root(), "Combo7")), PickerLists::numbers(1, 50, true));
+}
+
+TEST_F(ConfiguredPicker, TypedLetterEmptiesTheKindAndLocksTheTypeList)
+{
+    pick(root(), "Combo4", "A");
+    type(root(), "Combo4", "x");
+    EXPECT_EQ(text(root(), "Combo4"), "");
+    EXPECT_EQ(text(root(), "Combo5"), "Module type ?");
+    EXPECT_FALSE(enabled(root(), "Combo5"));
+    EXPECT_FALSE(shown(root(), "Combo6"));
+}
+
+TEST(PickerOptions, MoodEditorLetterListHasNoMood)
+{
+    ModuleStore store;
+    ActionPickerOptions o;
+    o.offerMood = false;
+    ActionPicker p(store, o);
+    p.fillLetterAndTypeLists();
+    const QStringList letters = items(combo(&p, "Combo4"));
+    EXPECT_EQ(letters.size(), 19);
+    EXPECT_EQ(letters.last(), "Z");
+    EXPECT_FALSE(letters.contains("S"));
+}
+
+TEST(PickerOptions, OwnAddressOfTheAlarmEditorGetsNoKind)
+{
+    ModuleStore store;
+    store.ModuleTypeCode = 5;
+    ActionPickerOptions o;
+    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::Temperature, TargetKind::DcRelay,
+               TargetKind::Audio, TargetKind::Lumora};
+    o.lumoraAsModule = true;
+    o.lookup = KindLookup::OwnAddressIsNoTarget;
+    o.hasApply = false;
+    ActionPicker p(store, o);
+    p.ownAddress = [](int) { return QStringLiteral("D"); };
+    p.fillLetterAndTypeLists();
+    pick(&p, "Combo4", "D");
+    EXPECT_EQ(text(&p, "Combo5"), "---");
+    EXPECT_FALSE(enabled(&p, "Combo5"));
+    pick(&p, "Combo4", "E");
+    EXPECT_EQ(text(&p, "Combo5"), "Module type?");
+    EXPECT_TRUE(enabled(&p, "Combo5"));
+    pick(&p, "Combo5", "Lumora module");
+    EXPECT_EQ(position(&p, "Combo5"), 5);
+    EXPECT_EQ(items(combo(&p, "Combo6")), PickerLists::numbers(1, 8));
+}
+
+TEST(PickerOptions, AWindowCanRefuseALetterBeforeAnythingChanges)
+{
+    ModuleStore store;
+    store.ModuleTypeCode = 8;
+    ActionPickerOptions o;
+    o.lookup = KindLookup::None;
+    ActionPicker p(store, o);
+    int refusals = 0;
+    p.refuseLetterPick = [&] {
+        if (p.letterList().text() != "B") return false;
+        ++refusals;
+        return true;
+    };
+    p.fillLetterAndTypeLists();
+    pick(&p, "Combo4", "B");
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(enabled(&p, "Combo5"));
+    pick(&p, "Combo4", "C");
+    EXPECT_TRUE(enabled(&p, "Combo5"));
+}
