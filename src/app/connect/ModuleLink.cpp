@@ -7,7 +7,7 @@
 #include "app/master/MasterConfigFrame.h"
 #include "app/panels/Identification.h"
 #include "app/panels/ModulePanels.h"
-#include "app/launchers/ButtonEditorLaunchers.h"
+#include "app/launchers/EditorLaunchers.h"
 #include "texts/Texts.h"
 #include "link/engine/LoadPreparation.h"
 #include "link/dispatch/AnswerDispatcher.h"
@@ -55,8 +55,9 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     panels_.enableSendButton = [this] { form_.Command2->setEnabled(true); };
     panels_.enableSaveItem = [this] { form_.Bewaren->setEnabled(true); };
     masterScan_ = std::make_unique<MasterScanLink>(form_, panels_, *this, *view_);
-    // The panels' push-button and press-time buttons open the push-button editor.
-    InstallButtonEditorLaunchers(panels_, store_);
+    // The panels' buttons open the editor windows; block loads open theirs.
+    launchers_ = std::make_unique<LauncherContext>(LauncherContext{form_, store_, panels_, *this, *view_});
+    InstallEditorLaunchers(*launchers_);
 
     buildCancelButton();
     connect(form_.Command1, &QPushButton::clicked, this, &ModuleLink::LoadModuleData);

@@ -11,6 +11,7 @@
 
 class AnswerDispatcher;
 class ImageSnapshot;
+struct LauncherContext;
 class Form1;
 class MainLinkView;
 class MasterScanLink;
@@ -105,4 +106,5 @@ private:
     bool sendEnabledBefore_ = false;  // Command2 before the transfer took it
     std::unique_ptr<ImageSnapshot> snapshot_;  // the tables before a load, put back if it fails
     std::unique_ptr<MasterScanLink> masterScan_;  // the master's configuration frame and bus scan
+    std::unique_ptr<LauncherContext> launchers_;  // what the editor launchers use
 };

@@ -1,0 +1,3 @@
+#include "app/launchers/EditorLaunchers.h"
+
+void InstallDiagnosticsLaunchers(LauncherContext& /*context*/) {}

@@ -1,0 +1,5 @@
+#include "app/launchers/EditorLaunchers.h"
+
+void OpenDisplayBlock(LauncherContext& /*context*/, int /*block*/) {}
+
+void OpenDisplayWindow(LauncherContext& /*context*/, const panels::PanelPlan& /*plan*/) {}

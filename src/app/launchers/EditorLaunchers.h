@@ -1,0 +1,51 @@
+#pragma once
+
+class Form1;
+class MainLinkView;
+class ModuleLink;
+class ModulePanels;
+class ModuleStore;
+
+namespace panels {
+struct PanelPlan;
+}
+
+// What a launcher of an editor window may use of the main window: the
+// window itself, the module store, the panels (whose buttons it hooks), the
+// module link (to start a block read or a test) and the link's view (whose
+// window pointers and editor hooks it sets). The module link owns it; it
+// lives as long as the main window's link.
+struct LauncherContext {
+    Form1& form;
+    ModuleStore& store;
+    ModulePanels& panels;
+    ModuleLink& link;
+    MainLinkView& view;
+};
+
+// Connects every panel button that opens a window, and the link's hooks
+// that open windows, to the windows. Called once, when the link is built.
+void InstallEditorLaunchers(LauncherContext& context);
+
+// --- one installer per window family, each in its own file ---
+
+// Diagnostics window (Form5): Command12 of the relay family and master
+// panel, Command3 of the alarm panel, and the link's diagnostics status hook.
+void InstallDiagnosticsLaunchers(LauncherContext& context);
+// Command9: output functions / dimmer start levels (Form9) of the relay
+// family, moods (Form10) of the master.
+void InstallOutputAndMoodLaunchers(LauncherContext& context);
+// Command10 and Command11 of the master: time and light programs (Form11, Form12).
+void InstallProgramLaunchers(LauncherContext& context);
+// Command4 of the alarm panel: the detectors (Form13).
+void InstallAlarmEditorLaunchers(LauncherContext& context);
+// Command17 of the audio, simulation and I.R. panel (Form14, Form15, Form18).
+void InstallSettingsEditorLaunchers(LauncherContext& context);
+
+// Command38, Command39 and Command40 belong to the temperature and the
+// display panel alike; the press goes to the kind held (block 0, 1, 2).
+void OpenTemperatureBlock(LauncherContext& context, int block);
+void OpenDisplayBlock(LauncherContext& context, int block);
+// The window a block load opens while its block comes in.
+void OpenTemperatureWindow(LauncherContext& context, const panels::PanelPlan& plan);
+void OpenDisplayWindow(LauncherContext& context, const panels::PanelPlan& plan);
