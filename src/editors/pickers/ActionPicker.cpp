@@ -5,6 +5,7 @@
 #include "editors/pickers/PickerLists.h"
 #include "link/image/ModuleStore.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,9 +60,15 @@ ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWid
     actionLabel_ = makeLabel(this, n.actionLabel);
     number_ = std::make_unique<PickList>(this, n.numberList);
     action_ = std::make_unique<PickList>(this, n.actionList);
-    secondCode_ = std::make_unique<PickList>(this, n.secondCodeList);
+    if (options_.marendoGroup) buildMarendoGroup();
+    else secondCode_ = std::make_unique<PickList>(this, n.secondCodeList);
+    if (options_.allOutputsSwitch) {
+        allOutputs_ = new QCheckBox(this);
+        allOutputs_->setObjectName(n.allOutputsBox);
+    }
 
     temperatureArea_ = new QWidget(this);
+    if (!n.temperatureFrame.isEmpty()) temperatureArea_->setObjectName(n.temperatureFrame);
     for (int i = 0; i < 4; ++i) {
         temperatureOptions_[static_cast<std::size_t>(i)] = makeOption(temperatureArea_, n.temperatureOptions[static_cast<std::size_t>(i)]);
         temperatureLists_[static_cast<std::size_t>(i)] =
@@ -95,7 +102,8 @@ ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWid
 
     // Design state: value pickers hidden until a kind is picked.
     hideNumberAndAction();
-    secondCode_->hide();
+    hideCodePickers();
+    if (allOutputs_) allOutputs_->hide();
     hideTemperaturePickers(true);
     audioFrame_->hide();
     value_->hide();
@@ -104,6 +112,23 @@ ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWid
 }
 
 ActionPicker::~ActionPicker() = default;
+
+void ActionPicker::buildMarendoGroup()
+{
+    const ActionPickerNames& n = options_.names;
+    marendoFrame_ = new QGroupBox(this);
+    marendoFrame_->setObjectName(n.marendoFrame);
+    marendoFrame_->setAutoFillBackground(true);
+    marendoLabel_ = makeLabel(marendoFrame_, n.marendoLabel, QStringLiteral("Code"));
+    firstCode_ = std::make_unique<PickList>(marendoFrame_, n.firstCodeList);
+    secondCode_ = std::make_unique<PickList>(marendoFrame_, n.secondCodeList);
+    auto* grid = new QGridLayout(marendoFrame_);
+    grid->addWidget(marendoLabel_, 0, 0, 1, 2);
+    grid->addWidget(firstCode_->box(), 1, 0);
+    grid->addWidget(secondCode_->box(), 1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(2, 1);
+}
 
 void ActionPicker::buildLayout()
 {
@@ -126,7 +151,7 @@ void ActionPicker::buildLayout()
     values->addWidget(actionLabel_, 0, 1);
     values->addWidget(number_->box(), 1, 0);
     values->addWidget(action_->box(), 1, 1);
-    values->addWidget(secondCode_->box(), 1, 2);
+    if (!marendoFrame_) values->addWidget(secondCode_->box(), 1, 2);
     auto* temp = new QGridLayout(temperatureArea_);
     temp->setContentsMargins(0, 0, 0, 0);
     temp->addWidget(temperatureLists_[0]->box(), 0, 0);
@@ -138,6 +163,7 @@ void ActionPicker::buildLayout()
     temp->addWidget(temperatureOptions_[2], 2, 1);
     temp->addWidget(temperatureOptions_[3], 3, 1);
     values->addWidget(temperatureArea_, 2, 0, 1, 3);
+    if (allOutputs_) values->addWidget(allOutputs_, 3, 0, 1, 3);
 
     auto* audio = new QGridLayout(audioFrame_);
     audio->addWidget(mainZone_, 0, 0);
@@ -159,6 +185,7 @@ void ActionPicker::buildLayout()
     layout_->addWidget(valueArea, 3, 0, 1, 2);
     layout_->addWidget(audioFrame_, 3, 0, 1, 2);
     layout_->addWidget(simulationFrame_, 3, 0, 1, 2);
+    if (marendoFrame_) layout_->addWidget(marendoFrame_, 3, 0, 1, 2);
 }
 
 void ActionPicker::connectHandlers()
@@ -180,6 +207,11 @@ void ActionPicker::connectHandlers()
         l->onTextChange = [l] { rejectTypedText(*l); };
     }
     function_->onTextChange = [this] { rejectTypedText(*function_); };
+    if (PickList* l = firstCode_.get()) {
+        l->onPick = [this] { enableApplyIfAny(); };
+        l->onTextChange = [l] { rejectTypedText(*l); };
+    }
+    if (allOutputs_) connect(allOutputs_, &QCheckBox::toggled, this, [this] { allOutputsSwitch(); });
 
     // An option's handler runs when the option becomes set.
     for (int i = 0; i < 4; ++i)
@@ -265,6 +297,22 @@ void ActionPicker::fillLetterAndTypeLists()
     type_->fill(PickerLists::kindTexts(options_.kinds, lang(), options_.lumoraAsModule));
 }
 
+void ActionPicker::fillMarendoCodes()
+{
+    if (!marendoFrame_) return;
+    firstCode_->fill(PickerLists::numbers(1, 99, true));
+    secondCode_->fill(PickerLists::numbers(1, 99, true));
+}
+
+bool ActionPicker::allOutputsTicked() const { return allOutputs_ && allOutputs_->isChecked(); }
+
+void ActionPicker::hideCodePickers()
+{
+    // In a Marendo group both code lists go with it.
+    if (marendoFrame_) marendoFrame_->hide();
+    else secondCode_->hide();
+}
+
 void ActionPicker::hideNumberAndAction()
 {
     numberLabel_->hide();
@@ -295,7 +343,8 @@ FunctionPicks ActionPicker::picks() const
     const int position = type_->position();
     if (position >= 0 && position < static_cast<int>(options_.kinds.size()) && !type_->text().isEmpty())
         p.kind = options_.kinds[static_cast<std::size_t>(position)];
-    p.number = pickOf(*number_);
+    const bool codesInGroup = marendoFrame_ && type_->text() == PickerLists::marendoWord();
+    p.number = pickOf(codesInGroup ? *firstCode_ : *number_);
     p.action = pickOf(*action_);
     p.secondCode = pickOf(*secondCode_);
     for (int i = 0; i < 4; ++i)

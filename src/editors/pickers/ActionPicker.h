@@ -10,6 +10,7 @@
 #include <memory>
 
 class ModuleStore;
+class QCheckBox;
 class QLabel;
 class QRadioButton;
 class QGroupBox;
@@ -60,6 +61,7 @@ public:
     void fillAudioZoneFunctions(AudioZone zone);  // click of a zone option
     void pickAudioFunction();     // pick in the audio function list
     void pickTemperatureMode(int mode);           // click of a temperature option (0..3)
+    void allOutputsSwitch();      // change of the all-outputs box (options.allOutputsSwitch)
     static void rejectTypedText(PickList& list);  // text change of a value list
 
     // Sets the captions that the window's load step sets (zone and
@@ -67,6 +69,9 @@ public:
     void setLoadCaptions();
     // Fills the letter and type lists anew (each emptied first).
     void fillLetterAndTypeLists();
+    // Fills the two code lists of the Marendo group with "01".."99" (each
+    // emptied first; options.marendoGroup).
+    void fillMarendoCodes();
 
     // What the pickers hold, for the encoders.
     FunctionPicks picks() const;
@@ -94,6 +99,11 @@ public:
     QGroupBox* simulationFrame() const { return simulationFrame_; }
     QRadioButton* simulationOnOption() const { return simulationOn_; }
     QRadioButton* simulationOffOption() const { return simulationOff_; }
+    // Null unless the options ask for them.
+    QCheckBox* allOutputsBox() const { return allOutputs_; }
+    bool allOutputsTicked() const;
+    QGroupBox* marendoFrame() const { return marendoFrame_; }
+    PickList* firstCodeList() { return firstCode_.get(); }
 
     // Places a window's own control (the "no second function" box) in the
     // picker's frame, below the letter and type lists.
@@ -110,6 +120,8 @@ private:
     void enableApplyIfAny();
     void noKindFound(bool offerMoodAndCode);
     void hideStandardSet();
+    void hideCodePickers();
+    void buildMarendoGroup();
     void setOutputCaptions(bool detector);
     void connectHandlers();
     void buildLayout();
@@ -134,6 +146,10 @@ private:
     QGroupBox* simulationFrame_ = nullptr;
     QRadioButton* simulationOn_ = nullptr;
     QRadioButton* simulationOff_ = nullptr;
+    QCheckBox* allOutputs_ = nullptr;
+    QGroupBox* marendoFrame_ = nullptr;
+    QLabel* marendoLabel_ = nullptr;
+    std::unique_ptr<PickList> firstCode_;
     QGridLayout* layout_ = nullptr;
     QWidget* extras_ = nullptr;
 };

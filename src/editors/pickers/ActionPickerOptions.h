@@ -29,6 +29,13 @@ struct ActionPickerNames {
     QString audioFrame = "Frame1", mainZoneOption = "Option5", secondZoneOption = "Option6";
     QString audioLabel = "Label1", zoneList = "Combo1", functionList = "Combo2", valueList = "Combo15";
     QString simulationFrame = "Frame9", simulationOn = "Option20", simulationOff = "Option21";
+    // The temperature pickers' group (no name when empty).
+    QString temperatureFrame;
+    // Only with ActionPickerOptions::allOutputsSwitch.
+    QString allOutputsBox = "Check1";
+    // Only with ActionPickerOptions::marendoGroup: the group of the two code
+    // lists (the second one is secondCodeList), and its heading.
+    QString marendoFrame = "Frame2", firstCodeList = "Combo3", marendoLabel = "Label2";
 
     static ActionPickerNames form8First() { return {}; }
     static ActionPickerNames form8Second()
@@ -74,6 +81,19 @@ struct ActionPickerOptions {
     // disables the type list (the editors without a second function),
     // instead of emptying the letter and the action text.
     bool letterTypingClearsType = false;
+    // A box under the number list ("Alle uitgangen"/"Alle detectoren") for
+    // relay, DC relay, dimmer, Lumora and alarm targets: ticked, the action
+    // is meant for every output or detector, so the number list is disabled
+    // (and a Lumora target offers the three switch actions only).
+    bool allOutputsSwitch = false;
+    // "Z" shows a group of its own with the two code lists, which keep their
+    // entries (fillMarendoCodes) and are emptied at each "Z", instead of
+    // filling the number list and the second code list.
+    bool marendoGroup = false;
+    // A temperature option enables the lists of its mode and disables the
+    // others; false: the four lists are enabled with their group and an
+    // option changes none of them.
+    bool temperatureModeEnablesLists = true;
 
     ActionPickerNames names;
 

@@ -5,6 +5,7 @@
 #include "actions/TargetKindLookup.h"
 #include "link/image/ModuleStore.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 void ActionPicker::pickTargetLetter()
 {
     if (refuseLetterPick && refuseLetterPick()) return;
+    if (allOutputs_) allOutputs_->hide();
     const int l = lang();
     if (!options_.secondFunction) action_->setText(QString());
     type_->setText(PickerLists::prompt(l, options_.blankInPrompt));
@@ -68,7 +70,7 @@ void ActionPicker::noKindFound(bool offerMoodAndCode)
     hideTemperaturePickers(true);
     audioFrame_->hide();
     simulationFrame_->hide();
-    secondCode_->hide();
+    hideCodePickers();
     if (!offerMoodAndCode) return;
 
     const QString letter = letter_->text();
@@ -92,6 +94,15 @@ void ActionPicker::noKindFound(bool offerMoodAndCode)
         type_->setEnabled(false);
         return;
     }
+    if (letter == QLatin1String("Z") && options_.offerMarendo && marendoFrame_) {
+        type_->setText(PickerLists::marendoWord());
+        type_->setEnabled(false);
+        marendoFrame_->show();
+        marendoFrame_->raise();
+        firstCode_->setText(QString());
+        secondCode_->setText(QString());
+        return;
+    }
     if (letter == QLatin1String("Z") && options_.offerMarendo) {
         type_->setText(PickerLists::marendoWord());
         numberLabel_->setText(QStringLiteral("Code:"));
@@ -110,7 +121,7 @@ void ActionPicker::hideStandardSet()
 {
     audioFrame_->hide();
     simulationFrame_->hide();
-    secondCode_->hide();
+    hideCodePickers();
     hideTemperaturePickers(!options_.secondFunction);
 }
 
@@ -129,6 +140,8 @@ void ActionPicker::setOutputCaptions(bool detector)
 void ActionPicker::pickTargetType()
 {
     const int l = lang();
+    if (allOutputs_) allOutputs_->hide();
+    if (marendoFrame_) marendoFrame_->hide();
     numberLabel_->show();
     actionLabel_->show();
     number_->setEnabled(true);
@@ -156,7 +169,7 @@ void ActionPicker::pickTargetType()
     case TargetKind::Temperature: {
         audioFrame_->hide();
         simulationFrame_->hide();
-        secondCode_->hide();
+        hideCodePickers();
         clearOptions({temperatureOptions_[0], temperatureOptions_[1], temperatureOptions_[2], temperatureOptions_[3]});
         hideNumberAndAction();
         temperatureLists_[0]->fill(PickerLists::numbers(0, 40));
@@ -167,6 +180,8 @@ void ActionPicker::pickTargetType()
         for (int i = 0; i < 4; ++i) temperatureOptions_[static_cast<std::size_t>(i)]->setText(captions[i]);
         for (QRadioButton* o : temperatureOptions_) o->show();
         for (auto& list : temperatureLists_) list->show();
+        if (!options_.temperatureModeEnablesLists)
+            for (auto& list : temperatureLists_) list->setEnabled(true);
         break;
     }
     case TargetKind::Alarm:
@@ -179,7 +194,7 @@ void ActionPicker::pickTargetType()
         audioFrame_->show();
         audioFrame_->raise();
         simulationFrame_->hide();
-        secondCode_->hide();
+        hideCodePickers();
         clearOptions({mainZone_, secondZone_});
         zone_->setText(QString());
         function_->setText(QString());
@@ -201,17 +216,29 @@ void ActionPicker::pickTargetType()
         if (options_.secondFunction) action_->fill(PickerLists::switchActions(l, false));
         break;
     }
+    if (allOutputs_) {
+        const TargetKind kind = options_.kinds[static_cast<std::size_t>(position)];
+        if (kind == TargetKind::Relay || kind == TargetKind::DcRelay || kind == TargetKind::Dimmer
+            || kind == TargetKind::Lumora || kind == TargetKind::Alarm) {
+            allOutputs_->setText(kind == TargetKind::Alarm ? say(l, "Alle detectoren", "Tout les détecteurs")
+                                                           : say(l, "Alle uitgangen", "Tout les sorties"));
+            allOutputs_->show();
+            allOutputs_->setChecked(false);  // runs the box's handler when it was ticked
+        }
+    }
     if (afterTypePick) afterTypePick();
 }
 
 void ActionPicker::resetTypePrompt()
 {
-    if (PickerLists::isTypeListOwnText(type_->text())) return;
+    if (PickerLists::isTypeListOwnText(type_->text(), options_.offerMood)) return;
     type_->setText(PickerLists::prompt(lang(), options_.blankInPrompt));
     hideNumberAndAction();
     hideTemperaturePickers(false);
     audioFrame_->hide();
     simulationFrame_->hide();
+    if (allOutputs_) allOutputs_->hide();
+    if (marendoFrame_) marendoFrame_->hide();
     if (afterPickersHidden) afterPickersHidden();
 }
 

@@ -3,6 +3,7 @@
 #include "editors/pickers/PickerLists.h"
 #include "link/image/ModuleStore.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -63,7 +64,18 @@ void ActionPicker::pickAudioFunction()
 void ActionPicker::pickTemperatureMode(int mode)
 {
     enableApplyIfAny();
+    if (!options_.temperatureModeEnablesLists) return;
     const std::array<bool, 4> enabled{mode == 0, mode == 0, mode == 1, mode == 2};
     for (int i = 0; i < 4; ++i)
         temperatureLists_[static_cast<std::size_t>(i)]->setEnabled(enabled[static_cast<std::size_t>(i)]);
+}
+
+void ActionPicker::allOutputsSwitch()
+{
+    if (!allOutputs_) return;
+    const bool ticked = allOutputs_->isChecked();
+    number_->setEnabled(!ticked);
+    // Every output of a Lumora module at once: outputs 5 to 8 have no level.
+    const int lumora = positionOf(TargetKind::Lumora);
+    if (ticked && lumora >= 0 && type_->position() == lumora) action_->fill(PickerLists::switchActions(lang(), false));
 }

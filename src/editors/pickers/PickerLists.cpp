@@ -59,10 +59,11 @@ QString prompt(int lang, bool blank)
 
 QString moodWord(int lang) { return say(lang, "Sfeer", "Contexte"); }
 
-bool isTypeListOwnText(const QString& t)
+bool isTypeListOwnText(const QString& t, bool withMoodWords)
 {
+    if (withMoodWords && (t == QLatin1String("Contexte") || t == QLatin1String("Sfeer"))) return true;
     return t == QLatin1String("Module type?") || t == QLatin1String("Type module?") || t == QLatin1String("Marendo") ||
-           t == QLatin1String("Contexte") || t == QLatin1String("Sfeer") || t == QLatin1String("---");
+           t == QLatin1String("---");
 }
 
 QStringList switchActions(int lang, bool withLevels)

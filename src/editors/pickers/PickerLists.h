@@ -31,8 +31,9 @@ QString prompt(int lang, bool blankBeforeQuestionMark = false);  // "Module type
 QString moodWord(int lang);                                       // "Sfeer" / "Contexte"
 inline QString marendoWord() { return QStringLiteral("Marendo"); }
 inline QString displayMark() { return QStringLiteral("---"); }
-// True for the texts that the type list's typed-text guard lets stand.
-bool isTypeListOwnText(const QString& text);
+// True for the texts that the type list's typed-text guard lets stand; the
+// mood words only where the window offers moods.
+bool isTypeListOwnText(const QString& text, bool withMoodWords = true);
 
 // "Uit"/"OFF", "Aan"/"ON", "Toggle", then with levels the nine "10%".."90%".
 QStringList switchActions(int lang, bool withLevels);
