@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // The module kinds of the kind list, in the list's order: model text, name,
 // frame caption, picture file and manual files, in Dutch and French.
@@ -66,3 +67,9 @@ inline constexpr std::array<DimmerSheet, 3> DimmerSheets{{
 const ModuleKind* findModuleKind(const QString& entry);
 // The row of a module type code, or nullptr (99, 10, unknown codes).
 const ModuleKind* findModuleKindByType(int typeCode);
+
+// The title of a module's editor windows: the kind and model, then the
+// address letter, "Relaismodule KM2697 <adres = C>" / "Module relais KM2697
+// <adresse = C>"; the master has no address: "Mastermodule KM2514". Nothing
+// for the temperature and display modules and unknown codes.
+std::optional<QString> moduleWindowTitle(int typeCode, int languageCode, const QString& address);
