@@ -1,8 +1,9 @@
 #include "files/ModuleFileIO.h"
 
+#include "platform/FileReplace.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ModuleFileIO {
 
@@ -42,21 +43,7 @@ WriteOutcome writeFile(const QString& path, const ModuleFileCodec::Content& cont
 {
     WriteOutcome out;
     const std::string bytes = ModuleFileCodec::write(content);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        out.systemReason = file.errorString();
-        return out;
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        out.systemReason = file.errorString();
-        file.cancelWriting();
-        return out;
-    }
-    if (!file.commit()) {
-        out.systemReason = file.errorString();
-        return out;
-    }
-    out.ok = true;
+    out.ok = replaceFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), &out.systemReason);
     return out;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/FileReplace.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -96,10 +97,5 @@ QByteArray encodeSettingsText(const QString& text)
 
 bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    return replaceFile(path, bytes, error);
 }
