@@ -1,5 +1,6 @@
 #include "platform/serial/QtSerialLine.h"
 
+#include "platform/InstallFolder.h"
 #include "platform/serial/PortName.h"
 
 #include <QFileInfo>
@@ -16,7 +17,8 @@ constexpr int WriteHandOverMs = 2000;
 constexpr qint64 ReceiveBufferBytes = 64 * 1024;
 }  // namespace
 
-QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent)
+QtSerialLine::QtSerialLine(QObject* parent)
+    : SerialLine(parent), lister_(std::make_shared<SystemSerialPortLister>())
 {
     port_.setReadBufferSize(ReceiveBufferBytes);
     connect(&port_, &QSerialPort::readyRead, this, &SerialLine::readyRead);
@@ -30,9 +32,17 @@ void QtSerialLine::setPortNumber(int comPort)
     comPort_ = comPort;
 }
 
+void QtSerialLine::setPortLister(std::shared_ptr<const SerialPortLister> lister)
+{
+    lister_ = lister ? std::move(lister) : std::make_shared<SystemSerialPortLister>();
+}
+
 QString QtSerialLine::deviceName() const
 {
-    return deviceOverride_.isEmpty() ? serialDeviceForPort(comPort_) : deviceOverride_;
+    if (!deviceOverride_.isEmpty()) return deviceOverride_;
+    // While open: the device opened, whatever the ports listed since.
+    if (port_.isOpen()) return openedDevice_;
+    return serialDeviceForPort(comPort_, InstallFolder::fromEnvironment().path(), lister_.get());
 }
 
 bool QtSerialLine::open()
@@ -41,6 +51,7 @@ bool QtSerialLine::open()
     lastError_ = {};
     reportedFailure_ = false;
     const QString device = deviceName();
+    openedDevice_ = device;
     port_.setPortName(device);
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/serial/SerialLine.h"
+#include "platform/serial/SerialPortLister.h"
 
 #include <QSerialPort>
+#include <memory>
 
 // The serial line over QSerialPort, 9600 8N1, no flow control. The device
-// of a port number is found by serialDeviceForPort() at each open.
+// of a port number is found by serialDeviceForPort() at each open, among the
+// ports the lister finds (the system's, unless another is set).
 class QtSerialLine : public SerialLine {
     Q_OBJECT
 public:
@@ -19,6 +22,9 @@ public:
     // Opens this device instead of the one the port number names (tests,
     // and callers that know the device).
     void setDeviceOverride(const QString& device) { deviceOverride_ = device; }
+    // Lists the serial ports in place of the system (tests stand
+    // pseudo-terminals in for USB adapters).
+    void setPortLister(std::shared_ptr<const SerialPortLister> lister);
 
     bool open() override;
     void close() override;
@@ -36,6 +42,8 @@ private:
     QSerialPort port_;
     int comPort_ = 1;
     QString deviceOverride_;
+    QString openedDevice_;
+    std::shared_ptr<const SerialPortLister> lister_;
     SerialError lastError_;
     bool reportedFailure_ = false;
 };
