@@ -6,6 +6,7 @@
 #include "app/connect/MasterScanLink.h"
 #include "app/master/MasterConfigFrame.h"
 #include "app/panels/Identification.h"
+#include "app/panels/KindIdentityView.h"
 #include "app/panels/ModulePanels.h"
 #include "app/launchers/EditorLaunchers.h"
 #include "texts/Texts.h"
@@ -179,28 +180,7 @@ void ModuleLink::ShowModulePanel()
     const auto plan = panels::planModulePanel(type, store_.PendingCommand, store_.OperationMode, lang);
 
     if (type == ModuleType::Ir) form_.Command19->hide();
-    if (plan.identity && plan.kind) {
-        const auto& kind = *plan.kind;
-        // Choosing the entry shows the kind's name, picture and manual
-        // buttons at once; what follows overwrites them.
-        form_.setKindListText(kind.combo1Text);
-        form_.Label2->setText(kind.name);
-        form_.Label2->show();
-        form_.Frame3->show();
-        form_.Frame3->setTitle(kind.frameCaption);
-        if (plan.dimmerManuals) {
-            form_.Command5->hide();
-            form_.Command31->setText(say(lang, "Meer info...", "Plus de données..."));
-            form_.Command31->show();
-            form_.Command32->setText(say(lang, "Meer info...", "Plus de données"));
-            form_.Command32->show();
-        } else {
-            form_.Command5->setText(say(lang, "Meer info...", "Plus de données..."));
-            form_.Command5->show();
-            form_.Command31->hide();
-            form_.Command32->hide();
-        }
-    }
+    if (plan.identity && plan.kind) showKindIdentity(form_, *plan.kind);
 
     panels_.applyPanel(plan, lang);
 

@@ -1,8 +1,9 @@
 #include "app/panels/OpenedModulePanel.h"
 
 #include "app/Form1.h"
-#include "link/image/ModuleKinds.h"
+#include "app/panels/KindIdentityView.h"
 #include "app/panels/ModulePanels.h"
+#include "app/panels/PanelPlan.h"
 #include "app/panels/OpenedPanelPlan.h"
 #include "link/image/ModuleStore.h"
 
@@ -84,9 +85,8 @@ void showDefault(Form1& form, ModuleStore& store)
 {
     if (form.panels) applyPlan(*form.panels, OpenedPanelPlan::forKind(store.ModuleTypeCode, store.settings.LanguageCode));
     // A code of no kind leaves the kind list, name and picture as they were.
-    if (ModuleType::isKnown(store.ModuleTypeCode))
-        if (const ModuleKind* kind = findModuleKindByType(store.ModuleTypeCode))
-            form.setKindListText(QString::fromLatin1(kind->entry));
+    if (const auto kind = panels::openedKindIdentity(store.ModuleTypeCode, store.settings.LanguageCode))
+        showKindIdentity(form, *kind);
     if (form.panels && form.panels->Frame11) form.panels->Frame11->hide();
     form.setStatus(QStringLiteral("Edit mode"));
 }

@@ -1,6 +1,7 @@
 #include "app/panels/PanelPlan.h"
 
 #include "texts/Texts.h"
+#include "link/image/ModuleKinds.h"
 #include "link/image/ModuleType.h"
 #include "link/senders/SendStatus.h"
 
@@ -39,10 +40,39 @@ std::optional<KindIdentity> kindIdentity(int type, int lang)
 {
     for (const IdentityRow& r : kIdentities) {
         if (r.type != type) continue;
-        return KindIdentity{QString::fromUtf8(r.model), say(lang, r.nameNl, r.nameFr),
-                            QString::fromUtf8(r.bitmap), say(lang, r.frameNl, r.frameFr)};
+        KindIdentity k{QString::fromUtf8(r.model), say(lang, r.nameNl, r.nameFr), QString::fromUtf8(r.bitmap),
+                       say(lang, r.frameNl, r.frameFr), {}};
+        if (type == ModuleType::Dimmer) {
+            k.manuals.command31 = say(lang, "Meer info...", "Plus de données...");
+            k.manuals.command32 = say(lang, "Meer info...", "Plus de données");
+            // The kind list's choice of the dimmer family entry shows it.
+            k.manuals.command19 = QString::fromLatin1(DimmerSheets[2].caption);
+        } else {
+            k.manuals.command5 = say(lang, "Meer info...", "Plus de données...");
+        }
+        return k;
     }
     return std::nullopt;
+}
+
+std::optional<KindIdentity> openedKindIdentity(int type, int lang)
+{
+    std::optional<KindIdentity> k = kindIdentity(type, lang);
+    if (!k) return k;
+    switch (type) {
+    case ModuleType::DcRelay: k->frameCaption = say(lang, "Relaismodule DC:", "Module relais DC:"); break;
+    case ModuleType::Display: k->frameCaption = say(lang, "LCD module:", "Module LCD:"); break;
+    case ModuleType::Dimmer:
+        k->name = say(lang, "Dimmodule", "Module dim");
+        // The kind list's captions of the first two sheets, the same in
+        // both languages, and one of the reader's own for the third.
+        k->manuals.command31 = QString::fromLatin1(DimmerSheets[0].caption);
+        k->manuals.command32 = QString::fromLatin1(DimmerSheets[1].caption);
+        k->manuals.command19 = QStringLiteral("Info KM2734");
+        break;
+    default: break;
+    }
+    return k;
 }
 
 PanelFrame panelFrameOf(int type)
@@ -156,10 +186,7 @@ PanelPlan planModulePanel(int type, const QString& cmd, int operationMode, int l
     p.typeCode = type;
     p.send = operationMode == 1;
     p.identity = !(type == Master && cmd == "T80400");
-    if (p.identity) {
-        p.kind = kindIdentity(type, lang);
-        p.dimmerManuals = type == Dimmer;
-    }
+    if (p.identity) p.kind = kindIdentity(type, lang);
     if (p.send) {
         sendSteps(p, cmd, lang);
         return p;

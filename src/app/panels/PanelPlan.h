@@ -8,14 +8,27 @@
 // alone, so that the widgets only carry it out.
 namespace panels {
 
-// Name, picture and frame of a kind.
+// The manual buttons of the kind frame: each shown with its caption, or
+// hidden where it has none.
+struct ManualButtons {
+    std::optional<QString> command5, command31, command32, command19;
+};
+
+// Name, picture, frame and manual buttons of a kind.
 struct KindIdentity {
     QString combo1Text;    // entry of the module kind list
     QString name;          // Label2
     QString bitmapFile;    // file name in the install folder
     QString frameCaption;  // Frame3
+    ManualButtons manuals;
 };
+// As an identification shows it; nothing for a code of no kind.
 std::optional<KindIdentity> kindIdentity(int typeCode, int languageCode);
+// As reading a module file of the kind shows it: the same, but for the
+// reader's own texts (the DC relay's and the display's frame captions, the
+// dimmer's French name and its three sheet buttons) and the dimmer sheet
+// button Command19 hidden for every other kind.
+std::optional<KindIdentity> openedKindIdentity(int typeCode, int languageCode);
 
 // The window a block load opens while its transfer runs.
 enum class BlockWindow { None, Temperature, DisplayPage, WeekdayNames };
@@ -31,7 +44,6 @@ struct PanelPlan {
     // Identity (skipped by the master's module scan).
     bool identity = true;
     std::optional<KindIdentity> kind;
-    bool dimmerManuals = false;  // Command5 hidden, Command31/Command32 shown
 
     // Main progress bar: when barMaximum is set, value 0 then that maximum.
     std::optional<int> barMaximum;

@@ -41,7 +41,8 @@ TEST(PanelPlan, PlainLoadOfRelayFamily)
         EXPECT_EQ(p.barMaximum, 164);
         EXPECT_FALSE(p.hideBar);
         EXPECT_EQ(p.status, "Inladen van de gegevens...");
-        EXPECT_EQ(p.dimmerManuals, t == 1) << t;
+        ASSERT_TRUE(p.kind) << t;
+        EXPECT_EQ(!p.kind->manuals.command5, t == 1) << t;  // the dimmer has its sheet buttons instead
     }
     EXPECT_EQ(planModulePanel(0, "T80000", 0, 2).status, QString::fromUtf8("Chargement des données..."));
 }
