@@ -365,6 +365,26 @@ void Form1::newModule()
     store_.ReceiveLine.clear();
     store_.ModuleFileHoldsImage = false;  // the image is no file's any more
 
+    clearModulePanel();
+    Text1->clear();
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+    Combo1->setCurrentIndex(-1);
+    Label2->clear();
+    Frame3->hide();
+    Bewaren->setEnabled(false);
+    Bewaren_als->setEnabled(false);
+    setWindowTitle(mainTitle());
+    store_.changed.DisplayNr1Changed = 0;
+    store_.changed.DisplayNr2Changed = 0;
+    store_.loaded.DisplayNr1Loaded = 0;
+    store_.loaded.DisplayNr2Loaded = 0;
+    store_.loaded.WeekdayNamesLoaded = 0;
+    store_.changed.WeekdayNamesChanged = 0;
+}
+
+void Form1::clearModulePanel()
+{
     if (QWidget* w = control("Frame2")) w->show();
     for (const char* name : {"Frame22", "Frame4", "Frame5"}) {
         if (QWidget* w = control(name)) w->hide();
@@ -389,22 +409,7 @@ void Form1::newModule()
         if (QWidget* w = control(name)) w->show();
     }
     if (QWidget* w = control("Label5")) w->hide();
-    Text1->clear();
-    Command1->setEnabled(true);
-    Command2->setEnabled(false);
-    Combo1->setCurrentIndex(-1);
-    Label2->clear();
     if (QWidget* w = control("Frame11")) w->hide();
-    Frame3->hide();
-    Bewaren->setEnabled(false);
-    Bewaren_als->setEnabled(false);
-    setWindowTitle(mainTitle());
-    store_.changed.DisplayNr1Changed = 0;
-    store_.changed.DisplayNr2Changed = 0;
-    store_.loaded.DisplayNr1Loaded = 0;
-    store_.loaded.DisplayNr2Loaded = 0;
-    store_.loaded.WeekdayNamesLoaded = 0;
-    store_.changed.WeekdayNamesChanged = 0;
 }
 
 void Form1::exitProgram()

@@ -110,6 +110,11 @@ public:
     // frame (the master configuration frame goes there).
     void placeInKindArea(QWidget* widget);
 
+    // The module panel as it is with no module held: the relay family's
+    // frame empty (no editor button, no address), the other panel frames
+    // and the master configuration frame hidden.
+    void clearModulePanel();
+
     // --- handlers (menu items and buttons call these) ---
     void loadMainWindow();
     void upgradeHandOver();

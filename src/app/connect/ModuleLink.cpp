@@ -4,6 +4,7 @@
 #include "app/connect/ImageSnapshot.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/MasterScanLink.h"
+#include "app/connect/WindowBeforeConnect.h"
 #include "app/master/MasterConfigFrame.h"
 #include "app/panels/Identification.h"
 #include "app/panels/KindIdentityView.h"
@@ -47,6 +48,7 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     dispatch_ = std::make_unique<AnswerDispatcher>(store_, *view_);
     send_ = std::make_unique<SendSequence>(store_);
     snapshot_ = std::make_unique<ImageSnapshot>();
+    before_ = std::make_unique<WindowBeforeConnect>();
     engine_ = std::make_unique<TransferEngine>(store_, *line_, *this);
 
     // The main window has read the language by now.
@@ -209,9 +211,11 @@ void ModuleLink::sessionStarted(const QString& /*commandCode*/, bool chained)
     if (!chained) {
         sendEnabledBefore_ = form_.Command2->isEnabled();
         form_.enableMenus(false);
-        // A load that fails half-way leaves the tables as they were.
+        // A load that fails half-way leaves the tables as they were, and a
+        // first load the window as it was.
         if (store_.OperationMode == 0) snapshot_->capture(store_);
         else snapshot_->drop();
+        before_->capture(form_, store_);
     }
     QProgressBar* bar = form_.ProgressBar1;
     bar->setValue(0);
@@ -233,7 +237,10 @@ AnswerVerdict ModuleLink::answerLine(const QString& line)
 {
     const AnswerVerdict verdict = dispatch_->handleAnswerLine(line);
     // A whole image leaves nothing to put back any more.
-    if (verdict == AnswerVerdict::LastData) snapshot_->drop();
+    if (verdict == AnswerVerdict::LastData) {
+        snapshot_->drop();
+        before_->drop();
+    }
     if (verdict == AnswerVerdict::EndTransfer) endOfTransfer();
     return verdict;
 }
@@ -281,7 +288,11 @@ void ModuleLink::transferFailed(const TransferFailure& failure)
         for (const QString& name : send_->linkFailed()) setNamedEnabled(name, true);
         sendEnabledBefore_ = true;
     }
+    // A first load holds no module afterwards: no kind's controls come back.
+    const bool firstLoad = before_->forgetsModule();
+    if (firstLoad) store_.ModuleTypeCode = ModuleType::None;
     giveControlsBack(true);
+    if (firstLoad) before_->restore(form_, store_);
     endOfTransfer();
     const QString text = transferFailureText(failure, store_.settings.LanguageCode);
     if (!text.isEmpty()) later([this, text] { showMessage(&form_, text); });
@@ -304,6 +315,7 @@ void ModuleLink::endOfTransfer()
     form_.Command1->setEnabled(true);
     if (sendEnabledBefore_) form_.Command2->setEnabled(true);
     snapshot_->drop();
+    before_->drop();
     cancel_->hide();
     emit transferEnded();
 }

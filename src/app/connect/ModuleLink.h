@@ -21,6 +21,7 @@ class QPushButton;
 class SendSequence;
 class SerialLine;
 class TransferEngine;
+class WindowBeforeConnect;
 
 // The main window's module link: the connect and send buttons, the
 // identification of the attached module and the dressing of the main
@@ -105,6 +106,7 @@ private:
     QPushButton* cancel_ = nullptr;
     bool sendEnabledBefore_ = false;  // Command2 before the transfer took it
     std::unique_ptr<ImageSnapshot> snapshot_;  // the tables before a load, put back if it fails
+    std::unique_ptr<WindowBeforeConnect> before_;  // the window before a first load, put back if it fails
     std::unique_ptr<MasterScanLink> masterScan_;  // the master's configuration frame and bus scan
     std::unique_ptr<LauncherContext> launchers_;  // what the editor launchers use
 };

@@ -150,7 +150,8 @@ TEST_F(LoadPath, SilentModuleTimesOutAndGivesControlsBack)
     configure(0, Sim::Misbehaviour::Silent);
     ASSERT_TRUE(connectAndWait());
     EXPECT_TRUE(controlsBack());
-    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    // No module held: the status line is as before the connect, not "Edit mode".
+    EXPECT_EQ(form->Text1->text(), "");
     EXPECT_FALSE(form->ProgressBar1->isVisible());
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].startsWith("Geen module gevonden")) << messages.texts[0].toStdString();
@@ -312,7 +313,7 @@ TEST_F(LoadPath, PortThatWillNotOpen)
     ASSERT_TRUE(waitUntil([this] { return !messages.texts.isEmpty(); }, 2000));
     EXPECT_FALSE(link->busy());
     EXPECT_TRUE(controlsBack());
-    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    EXPECT_EQ(form->Text1->text(), "");  // as before the connect: no module held
     EXPECT_FALSE(form->ProgressBar1->isVisible());
     EXPECT_TRUE(messages.texts[0].contains("/dev/tq-no-such-device")) << messages.texts[0].toStdString();
 
@@ -327,7 +328,9 @@ TEST_F(LoadPath, SimulatorVanishingMidLoad)
     configure(0, Sim::Misbehaviour::VanishMidLoad);
     ASSERT_TRUE(connectAndWait());
     EXPECT_TRUE(controlsBack());
-    EXPECT_EQ(form->Text1->text(), "Edit mode");
+    // The first load failed: no module is held, so no "Edit mode".
+    EXPECT_EQ(form->Text1->text(), "");
+    EXPECT_EQ(store.ModuleTypeCode, 99);
     ASSERT_EQ(messages.texts.size(), 1);
 
     QString error;
