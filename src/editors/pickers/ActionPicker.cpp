@@ -186,6 +186,13 @@ void ActionPicker::buildLayout()
     layout_->addWidget(audioFrame_, 3, 0, 1, 2);
     layout_->addWidget(simulationFrame_, 3, 0, 1, 2);
     if (marendoFrame_) layout_->addWidget(marendoFrame_, 3, 0, 1, 2);
+
+    footer_ = new QWidget(this);
+    auto* footer = new QHBoxLayout(footer_);
+    footer->setContentsMargins(0, 0, 0, 0);
+    footer->addStretch();
+    layout_->addWidget(footer_, 4, 0, 1, 2);
+    footer_->hide();
 }
 
 void ActionPicker::connectHandlers()
@@ -196,9 +203,17 @@ void ActionPicker::connectHandlers()
     else
         letter_->onTextChange = [this] { clearLetterPicks(); };
     type_->onPick = [this] { pickTargetType(); };
-    type_->onTextChange = [this] { resetTypePrompt(); };
-    number_->onPick = [this] { fillOutputActions(); };
-    number_->onTextChange = [this] { resetOutputPick(); };
+    if (options_.typeListTakesEntriesOnly)
+        type_->onTextChange = [this] { rejectTypedText(*type_); };
+    else
+        type_->onTextChange = [this] { resetTypePrompt(); };
+    if (options_.lumoraActionsFollowOutput) {
+        number_->onPick = [this] { fillOutputActions(); };
+        number_->onTextChange = [this] { resetOutputPick(); };
+    } else {
+        number_->onPick = [this] { enableApplyIfAny(); };
+        number_->onTextChange = [this] { rejectTypedText(*number_); };
+    }
     function_->onPick = [this] { pickAudioFunction(); };
 
     for (PickList* l : {action_.get(), secondCode_.get(), zone_.get(), value_.get(), temperatureLists_[0].get(),
@@ -332,6 +347,12 @@ void ActionPicker::hideTemperaturePickers(bool disableLists)
 void ActionPicker::addFrameWidget(QWidget* w)
 {
     extras_->layout()->addWidget(w);
+}
+
+void ActionPicker::addFooterWidget(QWidget* w)
+{
+    footer_->layout()->addWidget(w);
+    footer_->show();
 }
 
 // ---------------------------------------------------------------------------

@@ -94,6 +94,7 @@ public:
     QLabel* actionLabel() const { return actionLabel_; }
     QRadioButton* temperatureOption(int i) const { return temperatureOptions_[static_cast<std::size_t>(i)]; }
     QGroupBox* audioFrame() const { return audioFrame_; }
+    QLabel* audioLabel() const { return audioLabel_; }
     QRadioButton* mainZoneOption() const { return mainZone_; }
     QRadioButton* secondZoneOption() const { return secondZone_; }
     QGroupBox* simulationFrame() const { return simulationFrame_; }
@@ -108,6 +109,9 @@ public:
     // Places a window's own control (the "no second function" box) in the
     // picker's frame, below the letter and type lists.
     void addFrameWidget(QWidget* w);
+    // Places a window's own control below the value pickers, inside the
+    // frame (the I.R. editor's insert button).
+    void addFooterWidget(QWidget* w);
 
     // Hides and disables in one go, as the window's opening and the button
     // choice do: temperature options hidden, lists hidden and disabled.
@@ -152,6 +156,7 @@ private:
     std::unique_ptr<PickList> firstCode_;
     QGridLayout* layout_ = nullptr;
     QWidget* extras_ = nullptr;
+    QWidget* footer_ = nullptr;
 };
 
 // Sets every option of a group to not set (a program's change to "not set"

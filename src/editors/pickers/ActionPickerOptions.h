@@ -94,6 +94,14 @@ struct ActionPickerOptions {
     // others; false: the four lists are enabled with their group and an
     // option changes none of them.
     bool temperatureModeEnablesLists = true;
+    // The type list holds list entries only: every other text written into
+    // it (typed, the prompt, "Sfeer", "Marendo") is emptied at once, and the
+    // pickers of the kind picked before stay as they are (the I.R. editor).
+    bool typeListTakesEntriesOnly = false;
+    // A pick in the number list refills the Lumora action list for that
+    // output, and typed text there empties it; false: the number list is a
+    // plain value list (its pick runs nothing, typing only empties it).
+    bool lumoraActionsFollowOutput = true;
 
     ActionPickerNames names;
 

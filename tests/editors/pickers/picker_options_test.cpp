@@ -5,6 +5,8 @@
 #include "editors/pickers/picker_support.h"
 #include "link/image/ModuleStore.h"
 
+#include <QPushButton>
+
 using namespace picker_test;
 
 namespace {
@@ -171,4 +173,62 @@ TEST(PickerOptions, AWindowCanRefuseALetterBeforeAnythingChanges)
     EXPECT_FALSE(enabled(&p, "Combo5"));
     pick(&p, "Combo4", "C");
     EXPECT_TRUE(enabled(&p, "Combo5"));
+}
+
+// The I.R. editor's plain value pickers: the type list keeps list entries
+// only (its prompt and the mood and Marendo words never show, and typing
+// leaves the last kind's pickers in place), and the number list is a plain
+// list, so a Lumora output does not change the three switch actions.
+TEST(PickerOptions, TypeListOfEntriesOnlyAndAPlainNumberList)
+{
+    ModuleStore store;
+    store.ModuleTypeCode = 8;
+    ActionPickerOptions o = ActionPickerOptions::form8Second();
+    o.lookup = KindLookup::None;
+    o.hasApply = false;
+    o.typeListTakesEntriesOnly = true;
+    o.lumoraActionsFollowOutput = false;
+    ActionPicker p(store, o);
+    p.fillLetterAndTypeLists();
+    EXPECT_EQ(text(&p, "Combo9"), "");
+    p.letterList().setEnabled(true);
+
+    pick(&p, "Combo8", "S");
+    EXPECT_EQ(text(&p, "Combo9"), "");
+    EXPECT_FALSE(enabled(&p, "Combo9"));
+    EXPECT_EQ(items(combo(&p, "Combo10")), PickerLists::numbers(1, 50));
+    pick(&p, "Combo8", "Z");
+    EXPECT_EQ(text(&p, "Combo9"), "");
+    EXPECT_TRUE(shown(&p, "Combo20"));
+
+    pick(&p, "Combo8", "D");
+    EXPECT_EQ(text(&p, "Combo9"), "");
+    EXPECT_EQ(position(&p, "Combo9"), -1);
+    EXPECT_TRUE(enabled(&p, "Combo9"));
+    pick(&p, "Combo9", "Lumora dimmer");
+    pick(&p, "Combo10", "2");
+    EXPECT_EQ(items(combo(&p, "Combo11")), PickerLists::switchActions(1, false));
+    type(&p, "Combo10", "7");
+    EXPECT_EQ(text(&p, "Combo10"), "");
+    EXPECT_EQ(combo(&p, "Combo11")->count(), 3);
+
+    type(&p, "Combo9", "x");
+    EXPECT_EQ(text(&p, "Combo9"), "");
+    EXPECT_EQ(position(&p, "Combo9"), -1);
+    EXPECT_TRUE(shown(&p, "Combo10"));
+    EXPECT_TRUE(shown(&p, "Combo11"));
+    EXPECT_FALSE(p.picks().kind.has_value());
+}
+
+TEST(PickerOptions, AFooterWidgetLiesInsideTheFrame)
+{
+    ModuleStore store;
+    ActionPicker p(store, ActionPickerOptions::form8Second());
+    auto* button = new QPushButton("Invoegen");
+    p.addFooterWidget(button);
+    EXPECT_TRUE(p.isAncestorOf(button));
+    p.show();
+    EXPECT_TRUE(button->isVisible());
+    p.hide();
+    EXPECT_FALSE(button->isVisible());
 }
