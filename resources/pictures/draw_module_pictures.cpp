@@ -1,10 +1,16 @@
-// Draws the module pictures of the kind list (one bitmap per kind) into the
-// folder given as first argument, and the window icon into the file given
-// as second argument. Run by the `pictures` build target; the results
-// are committed beside this file and copied next to the program.
+// Draws the module pictures of the kind list (one bitmap per kind) and the
+// remote control of the I.R. key editor (remote.png) into the folder given
+// as first argument, and the window icon into the file given as second
+// argument. Run by the `pictures` build target; the results are committed
+// beside this file; the bitmaps are copied next to the program, the remote
+// control is built into it.
 //
-// Each picture is a plain front view of a DIN-rail module: housing, terminal
-// rows, the model text and a symbol for what the kind does.
+// Each module picture is a plain front view of a DIN-rail module: housing,
+// terminal rows, the model text and a symbol for what the kind does. The
+// remote control's keys lie where the editor's click areas are
+// (editors/ir/RemoteControlLayout.h).
+
+#include "editors/ir/RemoteControlLayout.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -266,6 +272,70 @@ void relayInterface(QPainter& p)
     p.drawLine(QPointF(Face.center().x() - 22, Face.top() + 104), QPointF(Face.center().x() + 22, Face.top() + 70));
 }
 
+// The remote control of the I.R. key editor, on a transparent ground.
+QImage remoteControl()
+{
+    namespace L = RemoteControlLayout;
+    QImage image(L::Width, L::Height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Body: a dark case with a lighter key field.
+    const QRectF body(14, 6, L::Width - 28, L::Height - 12);
+    QLinearGradient shade(body.topLeft(), body.topRight());
+    shade.setColorAt(0, QColor(58, 60, 68));
+    shade.setColorAt(0.5, QColor(78, 80, 90));
+    shade.setColorAt(1, QColor(52, 54, 62));
+    p.setPen(QPen(QColor(30, 30, 36), 2));
+    p.setBrush(shade);
+    p.drawRoundedRect(body, 34, 34);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(96, 98, 108));
+    p.drawRoundedRect(body.adjusted(8, 98, -8, -56), 18, 18);
+
+    // The I.R. window at the top.
+    p.setBrush(QColor(90, 20, 24));
+    p.drawRoundedRect(QRectF(L::Width / 2.0 - 22, 16, 44, 16), 8, 8);
+    p.setBrush(QColor(200, 60, 60, 120));
+    p.drawEllipse(QPointF(L::Width / 2.0 - 8, 22), 5, 3);
+
+    for (std::size_t k = 0; k < L::Keys.size(); ++k) {
+        const L::KeyPlace& place = L::Keys[k];
+        const QRectF r(place.x, place.y, place.w, place.h);
+        QColor face(226, 228, 232), text(30, 30, 36);
+        QFont font("DejaVu Sans", 13, QFont::Bold);
+        if (k == 10) {
+            face = QColor(200, 40, 40);
+            text = Qt::white;
+            font.setPointSize(8);
+        } else if (k == 11 || k == 12) {
+            face = QColor(60, 100, 170);
+            text = Qt::white;
+            font.setPointSize(10);
+        }
+        // A key: a shadow, the face, a light upper edge.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 20, 24, 140));
+        p.drawRoundedRect(r.translated(0, 3), 9, 9);
+        p.setPen(QPen(face.darker(150), 1.5));
+        p.setBrush(face);
+        p.drawRoundedRect(r, 9, 9);
+        p.setPen(QPen(face.lighter(125), 1.5));
+        p.drawLine(r.topLeft() + QPointF(9, 2), r.topRight() + QPointF(-9, 2));
+        p.setPen(text);
+        p.setFont(font);
+        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(place.caption));
+    }
+
+    p.setPen(QColor(200, 200, 206));
+    p.setFont(QFont("DejaVu Sans", 10, QFont::Bold));
+    p.drawText(QRectF(body.left(), body.bottom() - 46, body.width(), 30), Qt::AlignCenter, "I.R.");
+    p.end();
+    return image;
+}
+
 struct Picture {
     const char* file;
     const char* model;
@@ -307,6 +377,7 @@ int main(int argc, char** argv)
         const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
         if (!indexed.save(out.filePath(QString::fromLatin1(picture.file)), "BMP")) return 1;
     }
+    if (!remoteControl().save(out.filePath(QStringLiteral("remote.png")), "PNG")) return 1;
     if (argc > 2) {
         // The window icon: the module front, small.
         QImage icon(64, 64, QImage::Format_ARGB32);

@@ -1,0 +1,83 @@
+// Command17 of the audio, simulation and I.R. panel opens the settings
+// window of the kind held, over the real main window.
+
+#include "app/AppFixture.h"
+#include "app/connect/ModuleLink.h"
+#include "editors/ir/IrKeyEditor.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class SettingsLaunchers : public AppFixture {
+protected:
+    // The main window with its link (which installs the launchers), the
+    // panel of `kind` showing address "D".
+    void startWith(int language, int kind)
+    {
+        link.reset();
+        writeSettings(language);
+        start();
+        link = std::make_unique<ModuleLink>(*form, store);
+        form->show();
+        store.ModuleTypeCode = kind;
+        form->panels->Combo3->clear();
+        form->panels->Combo3->addItems({"C", "D"});
+        form->panels->Combo3->setCurrentIndex(1);
+        form->Command2->setEnabled(false);
+        form->panels->Command17->setEnabled(true);
+    }
+
+    // Presses Command17 and hands the window that opens to `inspect`, which
+    // closes it.
+    void press(const std::function<void(QWidget*)>& inspect)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            opened = w != nullptr;
+            if (w) inspect(w);
+        });
+        form->panels->Command17->click();
+        EXPECT_TRUE(opened);
+    }
+
+    void TearDown() override
+    {
+        link.reset();
+        AppFixture::TearDown();
+    }
+
+    std::unique_ptr<ModuleLink> link;
+};
+
+TEST_F(SettingsLaunchers, IrModuleOpensTheKeyEditor)
+{
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        startWith(language, ModuleType::Ir);
+        QString title;
+        press([&](QWidget* w) {
+            auto* editor = qobject_cast<IrKeyEditor*>(w);
+            ASSERT_NE(editor, nullptr);
+            title = editor->windowTitle();
+            // The own address is the panel's.
+            editor->SelectKey(1);
+            editor->Combo1->setCurrentIndex(0);
+            emit editor->Combo1->activated(0);
+            const int d = editor->findChild<QComboBox*>("Combo8")->findText("D");
+            editor->findChild<QComboBox*>("Combo8")->setCurrentIndex(d);
+            emit editor->findChild<QComboBox*>("Combo8")->activated(d);
+            editor->Command3->click();
+        });
+        EXPECT_EQ(title, language == 1 ? "I.R. module KM2504 <adres = D>" : "Module I.R. KM2504 <adresse = D>");
+        EXPECT_EQ(form->Combo1->currentText(), "KM2504");
+        EXPECT_EQ(messages.texts.size(), 1);
+        messages.texts.clear();
+        // Leaving the key editor leaves the send button as it was.
+        EXPECT_FALSE(form->Command2->isEnabled());
+    }
+}
+
+}  // namespace
