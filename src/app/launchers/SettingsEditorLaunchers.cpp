@@ -2,11 +2,14 @@
 
 #include "app/Form1.h"
 #include "app/panels/ModulePanels.h"
+#include "editors/audio/AudioInterfaceSettings.h"
+#include "editors/audio/AudioSettings.h"
 #include "editors/ir/IrKeyEditor.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
 #include "texts/Texts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
@@ -42,9 +45,25 @@ void openIrKeyEditor(LauncherContext& c)
     window.exec();
 }
 
+void openAudioSettings(LauncherContext& c)
+{
+    const int l = c.store.settings.LanguageCode;
+    c.form.setKindListText(QStringLiteral("KM2494"));
+    AudioInterfaceSettings window(c.store, &c.form);
+    window.setWindowTitle(say(l, "Audio interface KM2494 <adres = ", "Interface audio KM2494 <adresse = ")
+                          + addressOf(c) + QLatin1Char('>'));
+    window.enableSend = sendButtonEnabler(c);
+    // Surround on: ticking the box applies it again, as the user's tick does.
+    const Cell& surround = c.store.AudioImage.at(AudioSettings::SurroundFlagCell);
+    if (surround == 1) window.Check2->setChecked(true);
+    else if (surround == 0) window.Check2->setChecked(false);
+    window.exec();
+}
+
 void OpenModuleSettingsEditor(LauncherContext& c)
 {
     switch (c.store.ModuleTypeCode) {
+    case ModuleType::Audio: openAudioSettings(c); break;
     case ModuleType::Ir: openIrKeyEditor(c); break;
     default: break;
     }
