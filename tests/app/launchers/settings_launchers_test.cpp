@@ -3,7 +3,10 @@
 
 #include "app/AppFixture.h"
 #include "app/connect/ModuleLink.h"
+#include "editors/audio/AudioInterfaceSettings.h"
 #include "editors/ir/IrKeyEditor.h"
+
+#include <QCheckBox>
 
 #include <QApplication>
 #include <QTest>
@@ -77,6 +80,34 @@ TEST_F(SettingsLaunchers, IrModuleOpensTheKeyEditor)
         messages.texts.clear();
         // Leaving the key editor leaves the send button as it was.
         EXPECT_FALSE(form->Command2->isEnabled());
+    }
+}
+
+// The audio window: the surround box follows cell 129 (ticking it applies
+// surround again), and leaving enables the send button.
+TEST_F(SettingsLaunchers, AudioInterfaceOpensItsSettings)
+{
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        startWith(language, ModuleType::Audio);
+        store.AudioImage.fill(Cell(42));
+        store.AudioImage.set(129, Cell(language == 1 ? 1 : 0));
+        store.AudioImage.set(181, Cell(5));
+        QString title;
+        bool surround = false;
+        press([&](QWidget* w) {
+            auto* window = qobject_cast<AudioInterfaceSettings*>(w);
+            ASSERT_NE(window, nullptr);
+            title = window->windowTitle();
+            surround = window->Check2->isChecked();
+            window->Command1->click();
+        });
+        EXPECT_EQ(title, language == 1 ? "Audio interface KM2494 <adres = D>" : "Interface audio KM2494 <adresse = D>");
+        EXPECT_EQ(form->Combo1->currentText(), "KM2494");
+        EXPECT_EQ(surround, language == 1);
+        EXPECT_EQ(store.AudioImage.at(135), language == 1 ? 2 : 42);
+        EXPECT_EQ(store.AudioImage.at(183), language == 1 ? 5 : 42);
+        EXPECT_TRUE(form->Command2->isEnabled());
     }
 }
 
