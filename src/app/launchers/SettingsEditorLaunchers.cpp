@@ -5,9 +5,9 @@
 #include "editors/audio/AudioInterfaceSettings.h"
 #include "editors/audio/AudioSettings.h"
 #include "editors/ir/IrKeyEditor.h"
+#include "link/image/ModuleKinds.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
-#include "texts/Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +22,15 @@ namespace {
 
 QString addressOf(LauncherContext& c) { return c.panels.Combo3 ? c.panels.Combo3->currentText() : QString(); }
 
+// The kind list shows the kind's model; the window is titled with it and
+// the module's address.
+void prepare(LauncherContext& c, QDialog& window)
+{
+    const int code = c.store.ModuleTypeCode;
+    if (const ModuleKind* kind = findModuleKindByType(code)) c.form.setKindListText(QString::fromLatin1(kind->entry));
+    window.setWindowTitle(moduleWindowTitle(code, c.store.settings.LanguageCode, addressOf(c)).value_or(QString()));
+}
+
 std::function<void()> sendButtonEnabler(LauncherContext& c)
 {
     QPointer<ModulePanels> panels(&c.panels);
@@ -34,11 +43,8 @@ std::function<void()> sendButtonEnabler(LauncherContext& c)
 
 void openIrKeyEditor(LauncherContext& c)
 {
-    const int l = c.store.settings.LanguageCode;
-    c.form.setKindListText(QStringLiteral("KM2504"));
     IrKeyEditor window(c.store, &c.form);
-    window.setWindowTitle(say(l, "I.R. module KM2504 <adres = ", "Module I.R. KM2504 <adresse = ") + addressOf(c)
-                          + QLatin1Char('>'));
+    prepare(c, window);
     LauncherContext* context = &c;
     window.ownAddress = [context] { return addressOf(*context); };
     window.enableSend = sendButtonEnabler(c);
@@ -47,11 +53,8 @@ void openIrKeyEditor(LauncherContext& c)
 
 void openAudioSettings(LauncherContext& c)
 {
-    const int l = c.store.settings.LanguageCode;
-    c.form.setKindListText(QStringLiteral("KM2494"));
     AudioInterfaceSettings window(c.store, &c.form);
-    window.setWindowTitle(say(l, "Audio interface KM2494 <adres = ", "Interface audio KM2494 <adresse = ")
-                          + addressOf(c) + QLatin1Char('>'));
+    prepare(c, window);
     window.enableSend = sendButtonEnabler(c);
     // Surround on: ticking the box applies it again, as the user's tick does.
     const Cell& surround = c.store.AudioImage.at(AudioSettings::SurroundFlagCell);
