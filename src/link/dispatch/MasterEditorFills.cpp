@@ -1,5 +1,6 @@
 #include "link/dispatch/MasterEditorFills.h"
 
+#include "link/dispatch/MoodUnpacking.h"
 #include "link/image/ActionTriple.h"
 #include "texts/Texts.h"
 
@@ -58,7 +59,7 @@ MoodEditorFill moodEditorFill(int languageCode, int freeCells)
 {
     MoodEditorFill f;
     f.freeCells = freeCells;
-    f.freeText = QString::number(freeCells / 3);
+    f.freeText = QString::number(MoodFreeActions(freeCells));
     f.closeCaption = closeCaption(languageCode);
     f.title = title(languageCode);
     return f;

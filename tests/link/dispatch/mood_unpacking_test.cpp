@@ -61,10 +61,12 @@ TEST(UnpackMoods, ListWithoutEndMarkStopsAtTheImageAndTheRow)
     s.MoodImage.set(0, Cell(1));
     s.MoodImage.set(1, Cell(0));
     s.MoodImage.fill(100, 999, Cell(1));  // no end mark anywhere
+    // A body of 300 values fills its row (a mood of 100 actions has no end
+    // mark there); the cell after it is not read.
     const int free = UnpackMoods(s);
     EXPECT_EQ(s.MoodTable[0][298], 1);
-    EXPECT_EQ(s.MoodTable[0][299], 42);
-    EXPECT_EQ(free, 850 - 299);
+    EXPECT_EQ(s.MoodTable[0][299], 1);
+    EXPECT_EQ(free, 850 - 300);
 
     ModuleStore t;
     prefill(t);

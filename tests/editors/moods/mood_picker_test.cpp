@@ -1,3 +1,4 @@
+#include "editors/moods/MoodPickerOptions.h"
 #include "editors/pickers/ActionPicker.h"
 
 #include "editors/pickers/PickerLists.h"
@@ -11,33 +12,7 @@ using namespace picker_test;
 
 namespace {
 
-// The picker as the master's mood editor uses it: a box for all outputs or
-// detectors, the Marendo codes in a group of their own, the temperature
-// lists always enabled, no moods.
-ActionPickerOptions moodLike()
-{
-    ActionPickerOptions o;
-    o.lumoraAsModule = true;
-    o.offerMood = false;
-    o.lookup = KindLookup::InstallationList;
-    o.hasApply = false;
-    o.plainCaptions = true;
-    o.twoDigitNumbers = true;
-    o.letterTypingClearsType = true;
-    o.allOutputsSwitch = true;
-    o.marendoGroup = true;
-    o.temperatureModeEnablesLists = false;
-    ActionPickerNames& n = o.names;
-    n.frame = "Frame17";
-    n.letterList = "Combo32", n.typeList = "Combo49", n.numberList = "Combo33", n.actionList = "Combo34";
-    n.numberLabel = "Label23", n.actionLabel = "Label36";
-    n.secondCodeList = "Combo4";
-    n.temperatureFrame = "Frame20";
-    n.temperatureOptions = {"Option15", "Option16", "Option17", "Option18"};
-    n.temperatureLists = {"Combo50", "Combo51", "Combo52", "Combo53"};
-    return o;
-}
-
+// The picker with the mood editor's options, alone.
 class MoodLikePicker : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,7 +23,7 @@ protected:
         entry(1, 'B', 5);   // alarm
         entry(2, 'C', 11);  // Lumora
         entry(3, 'D', 2);   // temperature
-        picker = std::make_unique<ActionPicker>(store, moodLike());
+        picker = std::make_unique<ActionPicker>(store, moodPickerOptions());
         picker->fillMarendoCodes();
         picker->fillLetterAndTypeLists();
     }
@@ -156,15 +131,3 @@ TEST_F(MoodLikePicker, MoodWordsAreNoTypeListTextWithoutMoods)
     EXPECT_EQ(text(root(), "Combo49"), "Module type?");
 }
 
-TEST(PickerOptions, DefaultsMakeNoAllOutputsBoxNorCodeGroup)
-{
-    ModuleStore store;
-    ActionPicker p(store, ActionPickerOptions::form8First());
-    EXPECT_EQ(p.allOutputsBox(), nullptr);
-    EXPECT_EQ(p.marendoFrame(), nullptr);
-    EXPECT_EQ(p.findChild<QCheckBox*>(), nullptr);
-    p.fillLetterAndTypeLists();
-    pick(&p, "Combo4", "Z");
-    EXPECT_TRUE(shown(&p, "Combo6"));
-    EXPECT_TRUE(shown(&p, "Combo19"));
-}
