@@ -1,5 +1,6 @@
 #include "link/decoders/DisplayTexts.h"
 
+#include "link/image/CellCharacters.h"
 #include "texts/Texts.h"
 
 namespace display {
@@ -18,13 +19,7 @@ DisplayPagesFinish pagesFinish(int languageCode)
 std::array<QString, 7> weekdayNames(const Table& weekdayNameImage)
 {
     std::array<QString, 7> names;
-    for (int c = 0; c < 21; ++c) {
-        const Cell& cell = weekdayNameImage[c];
-        if (cell.isEmpty() || !cell.hasNumericValue()) continue;
-        const int code = cell.toInt();
-        if (code <= 0 || code > 0xFFFF) continue;
-        names[static_cast<std::size_t>(c / 3)] += QChar(code);
-    }
+    for (int c = 0; c < 21; ++c) names[static_cast<std::size_t>(c / 3)] += cellchars::characterOf(weekdayNameImage[c]);
     return names;
 }
 

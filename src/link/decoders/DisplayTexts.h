@@ -12,7 +12,7 @@ namespace display {
 DisplayPagesFinish pagesFinish(int languageCode);
 
 // The seven weekday names, Sunday first: the characters whose codes the 21
-// cells hold, three per day.
+// cells hold, three per day (Windows-1252; a code outside 1..255 adds nothing).
 std::array<QString, 7> weekdayNames(const Table& weekdayNameImage);
 
 }  // namespace display

@@ -18,6 +18,9 @@ void prepareStoreForLoad(ModuleStore& store)
     store.changed.DisplayHeaderChanged = 0;
     store.loaded.DisplayNr1Loaded = 0;
     store.loaded.DisplayNr2Loaded = 0;
+    // The weekday names belong to the module too: a newly connected display
+    // reads its own before its weekday window opens.
+    store.loaded.WeekdayNamesLoaded = 0;
 }
 
 void putBackFlagsBeforeLoad(ModuleStore& store)

@@ -7,7 +7,7 @@ class ModuleStore;
 // The connect button's steps on the shared state before a load: the answer
 // line emptied, the direction set to load, the image no longer the module
 // file's, the loaded flags of the blocks
-// cleared (not the weekday names') and the display header's changed flag
+// cleared (the weekday names' too) and the display header's changed flag
 // cleared.
 // The flags as they were are kept (ModuleStore::flagsBeforeLoad) until the
 // load has brought a whole image or ended.

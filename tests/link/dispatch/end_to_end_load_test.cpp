@@ -47,6 +47,9 @@ protected:
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 300;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));
+        // The recording windows below stand in for the block windows: the
+        // real ones are not opened.
+        link->openBlockWindow = nullptr;
         link->view().temperatureWindow_ = &temperatureWindow;
         link->view().displayPageWindow_ = &pageWindow;
         link->view().weekdayWindow_ = &weekdayWindow;

@@ -20,7 +20,7 @@ TEST(Pacing, StepsAfterCharactersAndBetweenConnectRequestCharacters)
     }
 }
 
-TEST(LoadPreparation, ConnectClearsTheBlockFlagsButNotTheWeekdayNames)
+TEST(LoadPreparation, ConnectClearsTheBlockFlagsAndTheWeekdayNames)
 {
     ModuleStore store;
     store.ReceiveLine = "STOP";
@@ -37,7 +37,8 @@ TEST(LoadPreparation, ConnectClearsTheBlockFlagsButNotTheWeekdayNames)
                   + store.loaded.IdsAndValvesLoaded + store.loaded.WeekProgramLoaded
                   + store.loaded.DisplayNr1Loaded + store.loaded.DisplayNr2Loaded,
               0);
-    EXPECT_EQ(store.loaded.WeekdayNamesLoaded, 1);
+    // The weekday names too: another display's names are never shown as this one's.
+    EXPECT_EQ(store.loaded.WeekdayNamesLoaded, 0);
     EXPECT_EQ(store.changed.DisplayHeaderChanged, 0);
     EXPECT_EQ(store.changed.MoodsChanged, 1);
 }

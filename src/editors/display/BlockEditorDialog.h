@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+// A modal window of the display module's blocks: no close box, Esc does
+// nothing; the window's own button leaves it through leave().
+class BlockEditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit BlockEditorDialog(QWidget* parent = nullptr);
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void leave();
+
+private:
+    bool leaving_ = false;
+};
