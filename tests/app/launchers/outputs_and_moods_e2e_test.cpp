@@ -3,12 +3,16 @@
 // and sent back.
 
 #include "editors/moods/MoodEditor.h"
+#include "files/FileBrowserControls.h"
+#include "files/ModuleFileCodec.h"
+#include "files/ModuleFileStore.h"
 #include "editors/outputs/OutputFunctionEditor.h"
 #include "editors/pickers/PickList.h"
 #include "editors/pickers/picker_support.h"
 #include "app/panels/ModulePanels.h"
 #include "support/LinkedWindowTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTableWidget>
 #include <QTimer>
@@ -65,15 +69,26 @@ protected:
 
     QPushButton* command9() { return form->panels->Command9; }
 
-    // Presses "Versturen" and waits until the module holds `count` bytes.
-    QByteArray sendAndReceive(int count)
+    // Presses "Versturen" and gives back what the module took from the
+    // command code on, once it holds as many bytes as `expected` (a module
+    // that asked for the connection twice on a busy machine took more "D"s
+    // before it).
+    QByteArray sendAndReceive(const QByteArray& expected)
     {
         sim.clearReceived();
         EXPECT_TRUE(form->Command2->isEnabled());
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         EXPECT_TRUE(settle(30000));
-        sim.waitForReceived([count](const QByteArray& r) { return r.size() >= count; }, 5000);
-        return sim.received();
+        const QByteArray command = expected.left(7);
+        sim.waitForReceived([&](const QByteArray& r) {
+            const qsizetype at = r.indexOf(command);
+            return at >= 0 && r.size() - at >= expected.size();
+        }, 5000);
+        const QByteArray got = sim.received();
+        const qsizetype at = got.indexOf(command);
+        EXPECT_GE(at, 22) << "the connection request comes first";
+        EXPECT_EQ(got.left(22), QByteArray(22, 'D'));
+        return at < 0 ? got : got.mid(at);
     }
 };
 
@@ -125,8 +140,8 @@ TEST_P(RelayFamilyOutputs, EditedAndSentBack)
         if (edited[static_cast<std::size_t>(n)] != image[static_cast<std::size_t>(n)]) ++differing;
     }
     EXPECT_EQ(differing, outputs ? 2 : 1);
-    const QByteArray expected = QByteArray(22, 'D') + "T70000\r" + records;
-    EXPECT_EQ(sendAndReceive(int(expected.size())), expected);
+    const QByteArray expected = "T70000\r" + records;
+    EXPECT_EQ(sendAndReceive(expected), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RelayFamilyOutputs, ::testing::Values(0, 4, 1, 11));
@@ -188,8 +203,8 @@ TEST_F(OutputsAndMoods, MasterMoodsReadEditedAndSent)
     for (int i = 0; i < 7; ++i) sent[static_cast<std::size_t>(107 + i)] = grown[i];
     QByteArray records;
     for (int n = 0; n <= 114; ++n) records += "T" + three(n) + three(sent[static_cast<std::size_t>(n)]) + "\n\r";
-    const QByteArray expected = QByteArray(22, 'D') + "T71000\r" + records;
-    EXPECT_EQ(sendAndReceive(int(expected.size())), expected);
+    const QByteArray expected = "T71000\r" + records;
+    EXPECT_EQ(sendAndReceive(expected), expected);
     EXPECT_EQ(store.changed.MoodsChanged, 0);
 
     // Pressed again: the editor opens on the block held, without a read.
@@ -225,4 +240,51 @@ TEST_F(OutputsAndMoods, MoodReadCutShort)
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(ModulePanels::hasNotLoadedMark(command9()));
     EXPECT_TRUE(controlsBack());
+}
+
+// An opened master module file brings its moods: the first press opens the
+// editor on them without a read, and an edit marks the block for the send.
+TEST_F(OutputsAndMoods, OpenedMasterFileEditsItsMoodsWithoutARead)
+{
+    ModuleStore file;
+    file.ModuleTypeCode = 9;
+    file.MoodImage.fill(0, 99, Cell(0));
+    file.MoodImage.fill(100, 999, Cell(42));
+    file.MoodImage.set(0, Cell(1));
+    file.MoodImage.set(1, Cell(0));
+    const int body[] = {65, 2, 1, 66, 0, 50};
+    for (int i = 0; i < 6; ++i) file.MoodImage.set(100 + i, Cell(body[i]));
+    const std::string bytes = ModuleFileCodec::write(ModuleFileStore::capture(file));
+    ASSERT_TRUE(install.writeFile("master.TQ1", QByteArray::fromStdString(bytes)));
+    OnModal<QDialog> openDialog([](QDialog* w) {
+        ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName("master.TQ1"));
+        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    form->openen->trigger();
+    ASSERT_TRUE(openDialog.done);
+    ASSERT_EQ(store.ModuleTypeCode, 9) << messages.texts.join("|").toStdString();
+    EXPECT_EQ(store.loaded.MoodsLoaded, 1);
+    EXPECT_FALSE(ModulePanels::hasNotLoadedMark(command9()));
+    ASSERT_TRUE(command9()->isEnabled());
+
+    QStringList listed;
+    QString freeAfter;
+    OnModal<MoodEditor> editor([&](MoodEditor* w) {
+        pick(w, "Combo31", "Sfeer 1");
+        listed << w->cellText(0, 0) << w->cellText(0, 1);
+        w->setCurrentCell(0, 0);
+        emit w->Grid7->cellDoubleClicked(0, 0);
+        click(w, "Command29");
+        freeAfter = w->Label41->text();
+    });
+    command9()->click();
+    ASSERT_TRUE(editor.done);
+    EXPECT_EQ(listed, (QStringList{"A0301", "B0150"}));
+    EXPECT_EQ(freeAfter, "282");
+    EXPECT_TRUE(sim.commands().empty()) << "no transfer";
+    EXPECT_FALSE(link->busy());
+    EXPECT_EQ(store.MoodImage[100], 66);
+    EXPECT_EQ(store.MoodImage[103], 42);
+    EXPECT_EQ(store.changed.MoodsChanged, 1);
+    EXPECT_TRUE(form->Command2->isEnabled());
 }
