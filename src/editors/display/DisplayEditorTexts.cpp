@@ -25,8 +25,8 @@ QString leaveCaption(int lang) { return say(lang, "Verlaten", "Quitter"); }
 
 QString readFailedNotice(int lang)
 {
-    return say(lang, "Inladen onderbroken: gegevens niet volledig. Verlaten en opnieuw proberen aub.",
-               "Chargement interrompu: données pas complètes. Quittez et essayez à nouveau svp.");
+    return say(lang, "Inladen onderbroken. Verlaten en opnieuw proberen aub.",
+               "Chargement interrompu. Quittez et réessayez svp.");
 }
 
 QString incompleteTitle(int lang) { return say(lang, "Opgelet", "Attention"); }

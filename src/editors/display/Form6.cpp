@@ -357,6 +357,8 @@ void Form6::finishPageLoad(const DisplayPagesFinish& finish)
     Command1->show();
     Combo1->setEnabled(true);
     Frame3->setEnabled(true);
+    // The page area has appeared in a window sized for the loading state.
+    if (isVisible()) adjustSize();
 }
 
 void Form6::showReadFailed()
