@@ -133,8 +133,13 @@ void ActionPicker::buildMarendoGroup()
 void ActionPicker::buildLayout()
 {
     layout_ = new QGridLayout(this);
-    layout_->addWidget(letterLabel_, 0, 0);
-    layout_->addWidget(typeLabel_, 0, 1);
+    if (options_.oneTargetHeader) {
+        layout_->addWidget(letterLabel_, 0, 0, 1, 2);
+        typeLabel_->hide();
+    } else {
+        layout_->addWidget(letterLabel_, 0, 0);
+        layout_->addWidget(typeLabel_, 0, 1);
+    }
     layout_->addWidget(letter_->box(), 1, 0);
     layout_->addWidget(type_->box(), 1, 1);
     // The type list is filled only when a letter is picked: size it for its
@@ -191,7 +196,7 @@ void ActionPicker::buildLayout()
     auto* footer = new QHBoxLayout(footer_);
     footer->setContentsMargins(0, 0, 0, 0);
     footer->addStretch();
-    layout_->addWidget(footer_, 4, 0, 1, 2);
+    layout_->addWidget(footer_, 4, 0, 1, -1);
     footer_->hide();
 }
 
@@ -344,9 +349,12 @@ void ActionPicker::hideTemperaturePickers(bool disableLists)
         for (auto& l : temperatureLists_) l->setEnabled(false);
 }
 
-void ActionPicker::addFrameWidget(QWidget* w)
+void ActionPicker::addFrameWidget(QWidget* w, FramePlace place)
 {
-    extras_->layout()->addWidget(w);
+    switch (place) {
+    case FramePlace::BelowTargetLists: extras_->layout()->addWidget(w); break;
+    case FramePlace::BesideValuePickers: layout_->addWidget(w, 3, 2, Qt::AlignTop); break;
+    }
 }
 
 void ActionPicker::addFooterWidget(QWidget* w)

@@ -48,6 +48,11 @@ public:
     // that refuses a letter, such as its own module's address, does its own
     // refusal in it).
     std::function<bool()> refuseLetterPick;
+    // What a letter pick ended with, for windows with extra pickers: a kind
+    // known (its type pick has run), a module with no kind here ("---"),
+    // the kind left to the user, a mood, a Marendo code.
+    enum class LetterOutcome { Kind, NoKindHere, KindOpen, Mood, Marendo };
+    std::function<void(LetterOutcome)> afterLetterPick;
 
     const ActionPickerOptions& options() const { return options_; }
 
@@ -106,11 +111,13 @@ public:
     QGroupBox* marendoFrame() const { return marendoFrame_; }
     PickList* firstCodeList() { return firstCode_.get(); }
 
-    // Places a window's own control (the "no second function" box) in the
-    // picker's frame, below the letter and type lists.
-    void addFrameWidget(QWidget* w);
+    // Places a window's own control in the picker's frame: below the letter
+    // and type lists (the "no second function" box), or to the right of the
+    // value pickers (the time and day lists).
+    enum class FramePlace { BelowTargetLists, BesideValuePickers };
+    void addFrameWidget(QWidget* w, FramePlace place = FramePlace::BelowTargetLists);
     // Places a window's own control below the value pickers, inside the
-    // frame (the I.R. editor's insert button).
+    // frame (the I.R. editor's insert button, the program editors' buttons).
     void addFooterWidget(QWidget* w);
 
     // Hides and disables in one go, as the window's opening and the button
@@ -122,7 +129,8 @@ private:
     int lang() const;
     QString ownAddressText() const;
     void enableApplyIfAny();
-    void noKindFound(bool offerMoodAndCode);
+    LetterOutcome noKindFound(bool offerMoodAndCode);
+    void letterPicked(LetterOutcome outcome);
     void hideStandardSet();
     void hideCodePickers();
     void buildMarendoGroup();

@@ -102,10 +102,38 @@ struct ActionPickerOptions {
     // output, and typed text there empties it; false: the number list is a
     // plain value list (its pick runs nothing, typing only empties it).
     bool lumoraActionsFollowOutput = true;
+    // One header label ("Module             Type") over the letter and the
+    // type list together; the type list's own label is not shown.
+    bool oneTargetHeader = false;
+    // Hiding the temperature pickers (another kind, a letter without a kind)
+    // leaves the enabled state that the last temperature mode gave the lists.
+    bool temperatureListsKeepState = false;
 
     ActionPickerNames names;
 
     static ActionPickerOptions form8First() { return {}; }
+    // The master's time and light program editors (their kinds and names
+    // are the window's): no apply button, kinds from the installation list,
+    // "Lumora module", captions without colon, two-digit relay, detector and
+    // mood numbers, the moods in the action list, "Module type ?", typed
+    // letters empty the kind, one header over letter and type, the Marendo
+    // codes in a group, temperature lists that keep their state.
+    static ActionPickerOptions programEditors()
+    {
+        ActionPickerOptions o;
+        o.lumoraAsModule = true;
+        o.lookup = KindLookup::InstallationList;
+        o.hasApply = false;
+        o.plainCaptions = true;
+        o.twoDigitNumbers = true;
+        o.blankInPrompt = true;
+        o.moodsInActionList = true;
+        o.letterTypingClearsType = true;
+        o.oneTargetHeader = true;
+        o.marendoGroup = true;
+        o.temperatureListsKeepState = true;
+        return o;
+    }
     static ActionPickerOptions form8Second()
     {
         ActionPickerOptions o;

@@ -51,27 +51,33 @@ void ActionPicker::pickTargetLetter()
         type_->setText(PickerLists::kindText(found.kind, l, options_.lumoraAsModule));
         type_->select(position);
         type_->setEnabled(false);
+        letterPicked(LetterOutcome::Kind);
         return;
     }
     if (found.what == TargetKindLookup::Found::What::Display) {
         type_->setText(PickerLists::displayMark());
         type_->setEnabled(false);
-        noKindFound(false);
+        letterPicked(noKindFound(false));
         return;
     }
-    noKindFound(true);
+    letterPicked(noKindFound(true));
 }
 
-void ActionPicker::noKindFound(bool offerMoodAndCode)
+void ActionPicker::letterPicked(LetterOutcome outcome)
+{
+    if (afterLetterPick) afterLetterPick(outcome);
+}
+
+ActionPicker::LetterOutcome ActionPicker::noKindFound(bool offerMoodAndCode)
 {
     const int l = lang();
     typeLabel_->setEnabled(true);
     hideNumberAndAction();
-    hideTemperaturePickers(true);
+    hideTemperaturePickers(!options_.temperatureListsKeepState);
     audioFrame_->hide();
     simulationFrame_->hide();
     hideCodePickers();
-    if (!offerMoodAndCode) return;
+    if (!offerMoodAndCode) return LetterOutcome::NoKindHere;
 
     const QString letter = letter_->text();
     if (letter == QLatin1String("S") && options_.offerMood) {
@@ -92,7 +98,7 @@ void ActionPicker::noKindFound(bool offerMoodAndCode)
             number_->setEnabled(true);
         }
         type_->setEnabled(false);
-        return;
+        return LetterOutcome::Mood;
     }
     if (letter == QLatin1String("Z") && options_.offerMarendo && marendoFrame_) {
         type_->setText(PickerLists::marendoWord());
@@ -101,7 +107,7 @@ void ActionPicker::noKindFound(bool offerMoodAndCode)
         marendoFrame_->raise();
         firstCode_->setText(QString());
         secondCode_->setText(QString());
-        return;
+        return LetterOutcome::Marendo;
     }
     if (letter == QLatin1String("Z") && options_.offerMarendo) {
         type_->setText(PickerLists::marendoWord());
@@ -114,7 +120,9 @@ void ActionPicker::noKindFound(bool offerMoodAndCode)
         secondCode_->show();
         secondCode_->setEnabled(true);
         type_->setEnabled(false);
+        return LetterOutcome::Marendo;
     }
+    return LetterOutcome::KindOpen;
 }
 
 void ActionPicker::hideStandardSet()
@@ -122,7 +130,7 @@ void ActionPicker::hideStandardSet()
     audioFrame_->hide();
     simulationFrame_->hide();
     hideCodePickers();
-    hideTemperaturePickers(!options_.secondFunction);
+    hideTemperaturePickers(!options_.secondFunction && !options_.temperatureListsKeepState);
 }
 
 void ActionPicker::setOutputCaptions(bool detector)

@@ -18,17 +18,10 @@ namespace {
 // action list; a blank in the prompt; typed letters empty the kind.
 ActionPickerOptions timeProgramLike()
 {
-    ActionPickerOptions o;
+    ActionPickerOptions o = ActionPickerOptions::programEditors();
     o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::Temperature, TargetKind::DcRelay,
                TargetKind::Alarm, TargetKind::Audio,  TargetKind::Lumora};
-    o.lumoraAsModule = true;
-    o.lookup = KindLookup::InstallationList;
-    o.hasApply = false;
-    o.plainCaptions = true;
-    o.twoDigitNumbers = true;
-    o.blankInPrompt = true;
-    o.moodsInActionList = true;
-    o.letterTypingClearsType = true;
+    o.names.firstCodeList = "Combo3", o.names.secondCodeList = "Combo33";
     return o;
 }
 
@@ -231,4 +224,55 @@ TEST(PickerOptions, AFooterWidgetLiesInsideTheFrame)
     EXPECT_TRUE(button->isVisible());
     p.hide();
     EXPECT_FALSE(button->isVisible());
+}
+
+namespace {
+
+// The program editors' one header over the letter and type lists,
+// temperature lists that keep their state while hidden, and the outcome of
+// each letter pick for the window's own pickers.
+class ProgramPicker : public ConfiguredPicker {
+protected:
+    void SetUp() override
+    {
+        ConfiguredPicker::SetUp();
+        entry(3, 'J', 2);  // a temperature module
+        picker = std::make_unique<ActionPicker>(store, timeProgramLike());
+        picker->fillMarendoCodes();
+        picker->afterLetterPick = [this](ActionPicker::LetterOutcome o) { outcomes.push_back(o); };
+        picker->fillLetterAndTypeLists();
+    }
+    std::vector<ActionPicker::LetterOutcome> outcomes;
+};
+
+}  // namespace
+
+TEST_F(ProgramPicker, EachLetterPickTellsHowItEnded)
+{
+    using O = ActionPicker::LetterOutcome;
+    pick(root(), "Combo4", "Z");
+    EXPECT_TRUE(shown(root(), "Frame2"));
+    pick(root(), "Combo4", "A");
+    EXPECT_FALSE(shown(root(), "Frame2"));
+    pick(root(), "Combo4", "S");
+    pick(root(), "Combo4", "B");
+    pick(root(), "Combo4", "C");
+    EXPECT_EQ(outcomes, (std::vector<O>{O::Marendo, O::Kind, O::Mood, O::NoKindHere, O::KindOpen}));
+    pick(root(), "Combo5", "Dimmodule");
+    EXPECT_EQ(outcomes.size(), 5u) << "a type pick is no letter pick";
+}
+
+TEST_F(ProgramPicker, OneHeaderAndTemperatureListsKeepTheirState)
+{
+    EXPECT_FALSE(shown(root(), "Label7"));
+    pick(root(), "Combo4", "J");
+    EXPECT_EQ(text(root(), "Combo5"), "Temp. module");
+    find<QRadioButton>(root(), "Option2")->click();
+    EXPECT_TRUE(enabled(root(), "Combo38"));
+    pick(root(), "Combo4", "C");
+    pick(root(), "Combo5", "Relaismodule");
+    pick(root(), "Combo5", "Temp. module");
+    EXPECT_TRUE(enabled(root(), "Combo38")) << "as the last mode left it";
+    EXPECT_FALSE(enabled(root(), "Combo12"));
+    EXPECT_FALSE(find<QRadioButton>(root(), "Option2")->isChecked());
 }
