@@ -1,3 +1,103 @@
 #include "app/launchers/EditorLaunchers.h"
 
-void InstallProgramLaunchers(LauncherContext& /*context*/) {}
+#include "app/Form1.h"
+#include "app/connect/MainLinkView.h"
+#include "app/connect/ModuleLink.h"
+#include "app/panels/ModulePanels.h"
+#include "editors/programs/ProgramListWindow.h"
+#include "link/image/ModuleStore.h"
+#include "link/image/ModuleType.h"
+
+#include <QPushButton>
+
+using programs::ProgramKind;
+
+namespace {
+
+struct ProgramBlock {
+    const char* readCode;
+    QPushButton* ModulePanels::*button;
+    int BlockLoadedFlags::*loaded;
+    Table ModuleStore::*table;
+};
+
+ProgramBlock blockOf(ProgramKind kind)
+{
+    if (kind == ProgramKind::Time)
+        return {"T82000", &ModulePanels::Command10, &BlockLoadedFlags::TimeProgramsLoaded, &ModuleStore::TimeProgramTable};
+    return {"T83000", &ModulePanels::Command11, &BlockLoadedFlags::LightProgramsLoaded, &ModuleStore::LightProgramTable};
+}
+
+// The master panel's buttons that a block read takes while it runs.
+QList<QPushButton*> masterButtons(ModulePanels& p)
+{
+    return {p.Command20, p.Command7, p.Command8, p.Command9, p.Command10, p.Command11, p.Command12};
+}
+
+ProgramWindowHost hostOf(LauncherContext& c)
+{
+    ProgramWindowHost host;
+    ModulePanels* panels = &c.panels;
+    QPushButton* send = c.form.Command2;
+    host.enableSend = [panels, send] {
+        if (panels->enableSendButton) panels->enableSendButton();
+        else send->setEnabled(true);
+    };
+    return host;
+}
+
+void openWindow(LauncherContext& c, ProgramKind kind, const ProgramEditorFill* fill)
+{
+    OpenProgramWindow(c.store, kind, hostOf(c), &c.form, fill);
+}
+
+// Command10 "Tijd programmaties" / Command11 "Licht programmaties": the first
+// press after a connect reads the block from the master (its window opens
+// when the block has come in); later presses open the window on the block
+// held, with edits not yet sent.
+void showPrograms(LauncherContext& c, ProgramKind kind)
+{
+    if (c.store.ModuleTypeCode != ModuleType::Master) return;
+    c.view.setControlText(MainControl::Combo1, QStringLiteral("KM2514"));
+    const ProgramBlock block = blockOf(kind);
+    int& loaded = c.store.loaded.*block.loaded;
+    if (loaded == 1) {
+        openWindow(c, kind, nullptr);
+        return;
+    }
+    // A read that cannot start (another one runs, the port will not open)
+    // changes nothing here; the link has said why.
+    if (!c.link.startTransfer(QString::fromLatin1(block.readCode))) return;
+    (c.store.*block.table).fill(Cell(42));
+    loaded = 1;
+    QPushButton* button = c.panels.*block.button;
+    ModulePanels::setNotLoadedMark(button, false);
+    for (QPushButton* b : masterButtons(c.panels)) b->setEnabled(false);
+
+    // However the read ends, the panel's buttons come back, and a block that
+    // did not arrive is marked not loaded again.
+    ModulePanels* panels = &c.panels;
+    ModuleStore* store = &c.store;
+    QObject::connect(
+        &c.link, &ModuleLink::transferEnded, panels,
+        [panels, store, button, flag = block.loaded] {
+            for (QPushButton* b : masterButtons(*panels)) b->setEnabled(true);
+            if (store->loaded.*flag != 1) ModulePanels::setNotLoadedMark(button, true);
+        },
+        Qt::SingleShotConnection);
+}
+
+}  // namespace
+
+void InstallProgramLaunchers(LauncherContext& c)
+{
+    LauncherContext* context = &c;
+    c.panels.setButtonHook(QStringLiteral("Command10"), [context] { showPrograms(*context, ProgramKind::Time); });
+    c.panels.setButtonHook(QStringLiteral("Command11"), [context] { showPrograms(*context, ProgramKind::Light); });
+    c.view.timeProgramEditorHook = [context](const ProgramEditorFill& fill) {
+        openWindow(*context, ProgramKind::Time, &fill);
+    };
+    c.view.lightProgramEditorHook = [context](const ProgramEditorFill& fill) {
+        openWindow(*context, ProgramKind::Light, &fill);
+    };
+}

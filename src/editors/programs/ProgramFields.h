@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editors/pickers/ActionPicker.h"
+#include "editors/programs/ProgramKind.h"
+
+#include <QWidget>
+#include <functional>
+
+// The pickers of a program entry besides its action: the time and the day
+// of a time program, the direction and the level of a light program. They
+// stand beside the action's value pickers and come and go with them.
+class ProgramFields : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // The entry frame opens: lists filled, texts emptied, fields hidden.
+    virtual void prepare() = 0;
+    // A kind was picked (its value pickers are set up): the fields come up, emptied.
+    virtual void kindPicked() = 0;
+    // The type list's guard hid the value pickers: the fields go with them.
+    virtual void pickersHidden() = 0;
+    // A letter pick ended; after a known kind, kindPicked() has run already.
+    virtual void letterPicked(ActionPicker::LetterOutcome outcome) = 0;
+    // The store closes the frame.
+    virtual void hideCaptions() = 0;
+    // What the store reads of the fields.
+    virtual void collect(programs::ProgramPicks& picks) const = 0;
+
+    // Enables or disables the frame's confirm and cancel buttons.
+    std::function<void(bool)> setButtonsEnabled;
+};
