@@ -134,14 +134,21 @@ void ActionPicker::buildLayout()
 {
     layout_ = new QGridLayout(this);
     if (options_.oneTargetHeader) {
+        // The header's words stand over the two lists, which keep their own
+        // widths side by side.
         layout_->addWidget(letterLabel_, 0, 0, 1, 2);
         typeLabel_->hide();
+        auto* lists = new QHBoxLayout;
+        lists->addWidget(letter_->box());
+        lists->addWidget(type_->box());
+        lists->addStretch();
+        layout_->addLayout(lists, 1, 0, 1, 2);
     } else {
         layout_->addWidget(letterLabel_, 0, 0);
         layout_->addWidget(typeLabel_, 0, 1);
+        layout_->addWidget(letter_->box(), 1, 0);
+        layout_->addWidget(type_->box(), 1, 1);
     }
-    layout_->addWidget(letter_->box(), 1, 0);
-    layout_->addWidget(type_->box(), 1, 1);
     // The type list is filled only when a letter is picked: size it for its
     // longest entry ("Module type?", "Temperatuurmodule") from the start.
     type_->box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -33,6 +33,11 @@ LightLevelFields::LightLevelFields(int languageCode, QWidget* parent) : ProgramF
     grid->addWidget(level_->box(), 1, 1);
 
     level_->onTextChange = [this] { ActionPicker::rejectTypedText(*level_); };
+    // Captioned from the start, so that their room is right before they show.
+    lightToDark_->setText(directionText(0, lang_));
+    darkToLight_->setText(directionText(1, lang_));
+    levelLabel_->setText(say(lang_, "Lichtsterkte", "Luminosité"));
+    keepRoom({lightToDark_, darkToLight_, levelLabel_, level_->box()});
 
     lightToDark_->hide();
     darkToLight_->hide();

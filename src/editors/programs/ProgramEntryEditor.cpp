@@ -71,6 +71,7 @@ ProgramEntryEditor::ProgramEntryEditor(ModuleStore& store, ProgramKind kind, QWi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picker_);
+    if (QWidget* below = fields_->belowFrame()) layout->addWidget(below, 0, Qt::AlignRight);
 
     if (kind == ProgramKind::Time) picker_->setLoadCaptions();
     picker_->fillMarendoCodes();
@@ -98,7 +99,11 @@ int ProgramEntryEditor::lang() const { return store_.settings.LanguageCode; }
 QWidget* ProgramEntryEditor::frame() const { return picker_; }
 bool ProgramEntryEditor::isOpen() const { return !picker_->isHidden(); }
 void ProgramEntryEditor::open() { picker_->show(); }
-void ProgramEntryEditor::close() { picker_->hide(); }
+void ProgramEntryEditor::close()
+{
+    fields_->pickersHidden();  // the calendar below the frame goes with it
+    picker_->hide();
+}
 
 void ProgramEntryEditor::prepare()
 {

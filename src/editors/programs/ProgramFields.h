@@ -26,7 +26,22 @@ public:
     virtual void hideCaptions() = 0;
     // What the store reads of the fields.
     virtual void collect(programs::ProgramPicks& picks) const = 0;
+    // A control of the fields that stands below the entry frame (the
+    // calendar), or none.
+    virtual QWidget* belowFrame() const { return nullptr; }
 
     // Enables or disables the frame's confirm and cancel buttons.
     std::function<void(bool)> setButtonsEnabled;
+
+protected:
+    // The fields keep their room while hidden, so that the window keeps its
+    // size as they come and go.
+    static void keepRoom(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* w : widgets) {
+            QSizePolicy p = w->sizePolicy();
+            p.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(p);
+        }
+    }
 };

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "texts/Texts.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -130,9 +131,17 @@ void ProgramListWindow::buildWindow()
     yesNo->addWidget(DeleteNo);
     yesNo->addStretch();
     question->addLayout(yesNo);
-    right->addWidget(DeleteFrame);
     Entry = new ProgramEntryEditor(store_, kind_, this);
-    right->addWidget(Entry);
+    // The question and the entry frame share one place (one of them at a
+    // time); the entry frame's room is kept while it is closed, so that
+    // opening it does not resize the window.
+    QSizePolicy keepRoom = Entry->frame()->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Entry->frame()->setSizePolicy(keepRoom);
+    auto* lower = new QGridLayout;
+    lower->addWidget(DeleteFrame, 0, 0, Qt::AlignTop);
+    lower->addWidget(Entry, 0, 0, Qt::AlignTop);
+    right->addLayout(lower);
     right->addStretch();
     body->addLayout(right, 1);
     root->addLayout(body, 1);
@@ -223,7 +232,7 @@ void ProgramListWindow::fitGrid()
     const int frame = 2 * Grid->frameWidth();
     Grid->setFixedWidth(total + frame + Grid->verticalScrollBar()->sizeHint().width());
     Grid->setMinimumHeight(Grid->horizontalHeader()->sizeHint().height() +
-                           16 * Grid->verticalHeader()->defaultSectionSize() + frame);
+                           20 * Grid->verticalHeader()->defaultSectionSize() + frame);
 }
 
 void ProgramListWindow::writeRows(const ProgramEditorFill& fill)

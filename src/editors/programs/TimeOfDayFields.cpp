@@ -26,6 +26,10 @@ TimeOfDayFields::TimeOfDayFields(int languageCode, QWidget* parent) : ProgramFie
     calendar_ = new DateCalendar(this);
     calendar_->setObjectName(QStringLiteral("Calendar1"));
     calendar_->useLanguage(lang_);
+    // Captioned from the start, so that their room is right before they show.
+    timeLabel_->setText(say(lang_, "Tijd", "Temps"));
+    dayLabel_->setText(say(lang_, "Weekdag", "Jour"));
+    keepRoom({timeLabel_, dayLabel_, time_->box(), day_->box(), calendar_});
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +37,6 @@ TimeOfDayFields::TimeOfDayFields(int languageCode, QWidget* parent) : ProgramFie
     grid->addWidget(dayLabel_, 0, 1);
     grid->addWidget(time_->box(), 1, 0);
     grid->addWidget(day_->box(), 1, 1);
-    grid->addWidget(calendar_, 2, 0, 1, 2);
 
     time_->onTextChange = [this] { RejectTypedTime(); };
     day_->onPick = [this] { SelectProgramDay(); };
@@ -129,6 +132,8 @@ void TimeOfDayFields::collect(ProgramPicks& picks) const
     picks.timeText = time_->text();
     picks.dayText = day_->text();
 }
+
+QWidget* TimeOfDayFields::belowFrame() const { return calendar_; }
 
 void TimeOfDayFields::SelectProgramDay()
 {

@@ -26,6 +26,7 @@ public:
     void letterPicked(ActionPicker::LetterOutcome outcome) override;
     void hideCaptions() override;
     void collect(programs::ProgramPicks& picks) const override;
+    QWidget* belowFrame() const override;
 
     // --- handlers ---
     void SelectProgramDay();                            // pick in the day list

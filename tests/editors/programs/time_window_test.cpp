@@ -112,6 +112,20 @@ TEST_F(TimeWindow, AWeekdayOrEveryDayTakesNoCalendar)
     EXPECT_EQ(cell(1, 3), "Quotidien");
 }
 
+TEST_F(TimeWindow, AFreshEntryClosesTheCalendar)
+{
+    open(ProgramKind::Time);
+    pickRelayAction();
+    pick("Combo23", "Op datum");
+    ASSERT_TRUE(shown("Calendar1"));
+    doubleClick(7, 2);  // the entry frame is prepared again
+    EXPECT_FALSE(shown("Calendar1"));
+    EXPECT_TRUE(enabled("Command24"));
+    EXPECT_TRUE(enabled("Command3"));
+    EXPECT_EQ(text("Combo24"), "");
+    EXPECT_FALSE(shown("Combo23"));
+}
+
 TEST_F(TimeWindow, TypedTimesAndDaysAreCleared)
 {
     open(ProgramKind::Time);
