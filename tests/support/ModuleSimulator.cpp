@@ -281,6 +281,12 @@ int ModuleSimulator::loadsServed() const
     return loadsServed_;
 }
 
+int ModuleSimulator::testsStopped() const
+{
+    std::lock_guard lock(mutex_);
+    return testsStopped_;
+}
+
 bool ModuleSimulator::waitForReceived(const std::function<bool(const QByteArray&)>& pred, int timeoutMs) const
 {
     std::unique_lock lock(mutex_);
@@ -317,6 +323,8 @@ void ModuleSimulator::toWaitingForD(Clock::time_point now)
     phase_ = Phase::WaitingForD;
     dCount_ = 0;
     commandBuffer_.clear();
+    testStopFrame_.clear();
+    testInput_.clear();
     nextReadyAt_ = now;
 }
 
@@ -371,7 +379,18 @@ void ModuleSimulator::onInput(const QByteArray& bytes, Clock::time_point now)
                 commandBuffer_.append(c);
             }
             break;
+        case Phase::Testing:
+            testInput_.append(c);
+            if (testInput_.endsWith(testStopFrame_)) {
+                // The test is over: "M" again once the line has been quiet.
+                ++testsStopped_;
+                toWaitingForD(now);
+            }
+            break;
         case Phase::Streaming:
+            // An open test's stop frame may come before its lines are all out.
+            if (!testStopFrame_.isEmpty()) testInput_.append(c);
+            break;
         case Phase::Silent:
         case Phase::Gone:
             break;
@@ -430,6 +449,8 @@ void ModuleSimulator::onCommand(const QByteArray& command)
         queueLine(config_.sendAck, backToIdle);
         return;
     }
+    if (auto it = config_.openTests.find(command); it != config_.openTests.end() && !it->second.isEmpty())
+        testStopFrame_ = it->second;
     std::vector<QByteArray> lines;
     if (auto it = config_.linesByCommand.find(command); it != config_.linesByCommand.end())
         lines = it->second;
@@ -451,6 +472,18 @@ void ModuleSimulator::onCommand(const QByteArray& command)
             return;
         }
         queueLine(lines[i]);
+    }
+    if (!testStopFrame_.isEmpty()) {
+        // The test goes on after its lines until its stop frame comes.
+        out_.push_back({QByteArray(), [this, backToIdle] {
+                            if (testInput_.contains(testStopFrame_)) {
+                                ++testsStopped_;
+                                backToIdle();
+                            } else {
+                                phase_ = Phase::Testing;
+                            }
+                        }});
+        return;
     }
     auto done = [this, backToIdle] {
         ++loadsServed_;

@@ -21,6 +21,9 @@
 //   - for a load ("T8...."): streams the lines given for that command (or
 //     loadLines), each ended by CR, then "STOP" + CR when sendStop;
 //   - for a send ("T7...."): answers "M70000" + CR and takes the records.
+// A command named in openTests starts a test that the module keeps running
+// after its lines (the push-button, output and detector tests): no "STOP"
+// follows; the module stays quiet until the test's stop frame arrives.
 // After a transfer it sends "M" again once the line has been quiet for
 // readyAfterQuietMs; so it does when no command follows its identification
 // within commandWaitMs (the program refused it). Every byte it receives is
@@ -43,6 +46,10 @@ public:
         QByteArray identification;             // the line itself, when not empty (another kind, garbage)
         std::vector<QByteArray> loadLines;     // lines of a load, without CR; empty: defaultLoadLines(typeCode)
         std::map<QByteArray, std::vector<QByteArray>> linesByCommand;  // lines for one command code
+        // Commands of a test the user ends, with the bytes that end it (the
+        // test's stop frame, "T99999\n\r"): after the command's lines the
+        // module sends nothing, not even "M", until those bytes arrive.
+        std::map<QByteArray, QByteArray> openTests;
         bool sendStop = true;                  // "STOP" after the lines of a load
         QByteArray sendAck = "M70000";         // answer to a "T7...." command
         QByteArray garbageBeforeM;             // written before every "M"
@@ -100,6 +107,8 @@ public:
     int handshakes() const;
     // Loads whose lines and "STOP" were all written.
     int loadsServed() const;
+    // Open tests that the program's stop frame has ended.
+    int testsStopped() const;
 
     // Waits (without the event loop) until pred holds on the recording.
     bool waitForReceived(const std::function<bool(const QByteArray&)>& pred, int timeoutMs) const;
@@ -120,7 +129,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Phase { WaitingForD, ReceivingD, WaitingForCommand, Streaming, Silent, Gone };
+    enum class Phase { WaitingForD, ReceivingD, WaitingForCommand, Streaming, Testing, Silent, Gone };
     struct OutItem {
         QByteArray bytes;
         std::function<void()> after;  // runs (locked) once the bytes are out
@@ -170,4 +179,7 @@ private:
     std::vector<QByteArray> commands_;
     int handshakes_ = 0;
     int loadsServed_ = 0;
+    int testsStopped_ = 0;
+    QByteArray testStopFrame_;  // what ends the open test
+    QByteArray testInput_;      // what came in during it
 };

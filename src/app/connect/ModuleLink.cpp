@@ -275,6 +275,15 @@ void ModuleLink::endedWithoutClosingLine()
     endOfTransfer();
 }
 
+void ModuleLink::transferStopped()
+{
+    // The diagnostics window ended its test; the main window's status stays
+    // as the test left it until the window closes.
+    form_.ProgressBar1->hide();
+    form_.enableMenus(true);
+    endOfTransfer();
+}
+
 void ModuleLink::transferFailed(const TransferFailure& failure)
 {
     dispatch_->transferFailed();

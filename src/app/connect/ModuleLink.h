@@ -80,6 +80,7 @@ public:
     void recordSent(int index, int count) override;
     void planFinished() override;
     void endedWithoutClosingLine() override;
+    void transferStopped() override;
     void transferFailed(const TransferFailure& failure) override;
 
 signals:

@@ -38,6 +38,9 @@ void decodeRelayLine(DecoderContext& ctx, const QString& line)
     switch (commandMeaning(ModuleType::Relay, ctx.store.PendingCommand)) {
     case CommandMeaning::LineStatusTest: steps::showLineStatus(ctx, line); break;
     case CommandMeaning::ButtonTest: steps::showButtonEvent(ctx, line); break;
+    // The output test shows nothing of the module's lines; they are no
+    // cells of the image either.
+    case CommandMeaning::OutputTest: break;
     default: storeDataLine(ctx, line); break;
     }
 }

@@ -85,20 +85,23 @@ AnswerVerdict AnswerDispatcher::handleAnswerLine(const QString& line)
 
 AnswerVerdict AnswerDispatcher::handleDiagnosticAck()
 {
+    // The push-button, output and detector tests run until the user stops
+    // them: from their acknowledgement on, the module's silence ends nothing.
     DiagnosticsObserver* d = view_.diagnostics();
     switch (commandMeaning(store_.ModuleTypeCode, store_.PendingCommand)) {
     case CommandMeaning::OutputTest:
         if (d) d->enableStop(DiagnosticStop::OutputTest);
-        break;
+        return AnswerVerdict::OpenEnded;
     case CommandMeaning::ButtonTest:
         if (d) d->enableStop(DiagnosticStop::ButtonTest);
-        break;
+        return AnswerVerdict::OpenEnded;
     case CommandMeaning::DetectorTest:
         if (d) d->enableStop(DiagnosticStop::DetectorTest);
-        break;
-    default: break;
+        return AnswerVerdict::OpenEnded;
+    case CommandMeaning::DetectorTestLevels:
+        return AnswerVerdict::OpenEnded;
+    default: return AnswerVerdict::KeepReading;
     }
-    return AnswerVerdict::KeepReading;
 }
 
 void AnswerDispatcher::giveBackMenus()

@@ -12,4 +12,8 @@ enum class AnswerVerdict {
     Unexpected,   // an answer that does not belong to this transfer (a send
                   // acknowledgement to a read, an end of block to a send):
                   // the transfer fails as garbled
+    OpenEnded,    // the module has taken a test that runs until the user
+                  // stops it (push buttons, outputs, detectors): read every
+                  // line that comes, with no silence time-out, until the
+                  // engine's stopTest(), the module's "STOP" or a lost port
 };

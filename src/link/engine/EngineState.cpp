@@ -8,6 +8,7 @@ QString engineStateName(EngineState state)
     case EngineState::Identifying: return QStringLiteral("identifying");
     case EngineState::Commanding: return QStringLiteral("commanding");
     case EngineState::Answering: return QStringLiteral("answering");
+    case EngineState::Listening: return QStringLiteral("listening");
     case EngineState::Dispatching: return QStringLiteral("dispatching");
     case EngineState::Sending: return QStringLiteral("sending");
     }

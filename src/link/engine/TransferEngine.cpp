@@ -52,6 +52,7 @@ TransferEngine::~TransferEngine()
 {
     ++generation_;
     stopTimers();
+    pacingTimer_.stop();
 }
 
 bool TransferEngine::startSession(const QString& commandCode)
@@ -73,8 +74,7 @@ bool TransferEngine::start(const QString& commandCode, bool chained)
     reading_ = false;
     waitingForClose_ = false;
     lineBuffer_.clear();
-    pendingWrites_.clear();
-    afterWrites_ = nullptr;
+    dropOwnWrites();
     plan_ = {};
     nextRecord_ = 0;
 
@@ -126,6 +126,21 @@ void TransferEngine::cancel()
     fail(TransferFailure::Kind::Cancelled);
 }
 
+void TransferEngine::stopTest()
+{
+    if (state_ == EngineState::Idle) return;
+    finish();
+    host_.transferStopped();
+}
+
+bool TransferEngine::reopenPort()
+{
+    if (state_ != EngineState::Idle) return false;
+    if (line_.isOpen()) line_.close();
+    line_.setPortNumber(store_.settings.ComPort);
+    return line_.open();
+}
+
 void TransferEngine::setState(EngineState state)
 {
     if (state_ == state) return;
@@ -138,9 +153,10 @@ void TransferEngine::stopTimers()
     stepTimer_.stop();
     searchTimer_.stop();
     silenceTimer_.stop();
-    pacingTimer_.stop();
     progressTimer_.stop();
     nextStep_ = Step::None;
+    // The pacing timer belongs to the write queue, which may hold direct
+    // frames that outlive the transfer.
 }
 
 void TransferEngine::armSilence(int ms)
@@ -210,7 +226,8 @@ bool TransferEngine::readLine(bool* sawM)
         if (c.isEmpty()) break;
         // Characters keep a transfer alive; after a block's last line only a
         // whole closing line counts (a module back to sending "M" does not).
-        if (!waitingForClose_) armSilence(timings_.silenceTimeoutMs);
+        // A test the user ends has no silence time-out at all.
+        if (!waitingForClose_ && state_ != EngineState::Listening) armSilence(timings_.silenceTimeoutMs);
         if (c.at(0) == CarriageReturn) return true;
         lineBuffer_.append(c);
         if (lineBuffer_.size() > MaxLineLength) {
@@ -292,7 +309,7 @@ void TransferEngine::beginAnswerRead()
 
 void TransferEngine::readAnswers()
 {
-    while (reading_ && !inHostCall_ && state_ == EngineState::Answering) {
+    while (reading_ && !inHostCall_ && (state_ == EngineState::Answering || state_ == EngineState::Listening)) {
         if (!readLine(nullptr)) return;
         // ReceiveLine holds exactly this line while the host looks at it.
         const QString line = QString::fromLatin1(lineBuffer_);
@@ -311,14 +328,22 @@ void TransferEngine::handleAnswerLine(const QString& line)
         QScopedValueRollback<bool> guard(inHostCall_, true);
         verdict = host_.answerLine(line);
     }
-    if (generation != generation_ || state_ != EngineState::Answering) return;
+    if (generation != generation_) return;
+    if (state_ != EngineState::Answering && state_ != EngineState::Listening) return;
 
     switch (verdict) {
     case AnswerVerdict::KeepReading:
         store_.ReceiveLine.clear();
+        if (state_ == EngineState::Listening) break;  // only the user ends it
         armSilence(waitingForClose_ ? timings_.closingLineWaitMs : timings_.silenceTimeoutMs);
         break;
+    case AnswerVerdict::OpenEnded:
+        store_.ReceiveLine.clear();
+        waitingForClose_ = false;
+        setState(EngineState::Listening);
+        break;
     case AnswerVerdict::LastData:
+        setState(EngineState::Answering);
         store_.flagsBeforeLoad.reset();  // the image is whole
         store_.ReceiveLine.clear();
         waitingForClose_ = true;
@@ -417,42 +442,94 @@ void TransferEngine::writeRecord()
 
 void TransferEngine::writeChunks(std::deque<Chunk> chunks, std::function<void()> then)
 {
-    pendingWrites_ = std::move(chunks);
-    afterWrites_ = std::move(then);
+    writeQueue_.push_back(WriteJob{std::move(chunks), std::move(then), nullptr, false});
     continueWriting();
+}
+
+bool TransferEngine::writeDirect(std::vector<WritePiece> pieces, std::function<void(bool)> done)
+{
+    if (!line_.isOpen()) return false;
+    WriteJob job;
+    job.chunks.assign(std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
+    job.done = std::move(done);
+    job.direct = true;
+    writeQueue_.push_back(std::move(job));
+    continueWriting();
+    return true;
 }
 
 void TransferEngine::continueWriting()
 {
-    const quint64 generation = generation_;
-    while (!pendingWrites_.empty()) {
-        Chunk chunk = std::move(pendingWrites_.front());
-        pendingWrites_.pop_front();
-        bool written = false;
-        {
-            QScopedValueRollback<bool> guard(writing_, true);
-            written = line_.write(chunk.bytes);
-        }
-        if (!written) {
-            if (generation == generation_) {
-                SerialError error = line_.lastError();
-                if (error.kind == SerialError::Kind::None) error.kind = SerialError::Kind::Lost;
-                fail(TransferFailure::Kind::PortLost, error);
+    // One write at a time: a call from inside the loop (a write queued by a
+    // job's follow-up) or during a pacing wait only queues.
+    if (drainingWrites_ || pacingTimer_.isActive()) return;
+    QScopedValueRollback<bool> draining(drainingWrites_, true);
+    while (!writeQueue_.empty()) {
+        WriteJob& job = writeQueue_.front();
+        if (!job.chunks.empty()) {
+            const Chunk chunk = std::move(job.chunks.front());
+            job.chunks.pop_front();
+            bool written = false;
+            {
+                QScopedValueRollback<bool> guard(writing_, true);
+                written = line_.write(chunk.bytes);
             }
-            return;
-        }
-        if (generation != generation_) return;
-        if (chunk.waitAfterUs <= 0) continue;
-        if (chunk.waitAfterUs <= LongestInlineWaitUs) {
-            Pacing::waitSteps(chunk.waitAfterUs);
-        } else {
+            if (!written) {
+                writeFailed();  // drops the queue; what its listeners queue goes on
+                continue;
+            }
+            if (chunk.waitAfterUs <= 0) continue;
+            if (chunk.waitAfterUs <= LongestInlineWaitUs) {
+                Pacing::waitSteps(chunk.waitAfterUs);
+                continue;
+            }
             pacingTimer_.start(static_cast<int>((chunk.waitAfterUs + 999) / 1000));
             return;
         }
+        WriteJob finished = std::move(writeQueue_.front());
+        writeQueue_.pop_front();
+        if (!finished.direct) {
+            if (finished.then) finished.then();
+            continue;
+        }
+        if (finished.done) finished.done(true);
+        if (reading_) {
+            // Characters that came in during the write wait for a read; not
+            // from inside the writer's own handler.
+            const quint64 generation = generation_;
+            QTimer::singleShot(0, this, [this, generation] {
+                if (generation == generation_) onReadyRead();
+            });
+        }
     }
-    auto then = std::move(afterWrites_);
-    afterWrites_ = nullptr;
-    if (then) then();
+}
+
+void TransferEngine::dropOwnWrites()
+{
+    std::erase_if(writeQueue_, [](const WriteJob& job) { return !job.direct; });
+    if (writeQueue_.empty()) pacingTimer_.stop();
+}
+
+void TransferEngine::dropAllWrites()
+{
+    pacingTimer_.stop();
+    std::deque<WriteJob> dropped;
+    dropped.swap(writeQueue_);
+    for (WriteJob& job : dropped)
+        if (job.direct && job.done) job.done(false);
+}
+
+void TransferEngine::writeFailed()
+{
+    SerialError error = line_.lastError();
+    if (error.kind == SerialError::Kind::None) error.kind = SerialError::Kind::Lost;
+    if (state_ != EngineState::Idle) {
+        fail(TransferFailure::Kind::PortLost, error);
+        return;
+    }
+    // Between transfers (a test's stop frames): let go of the dead device.
+    line_.close();
+    dropAllWrites();
 }
 
 // --- events -----------------------------------------------------------------
@@ -492,7 +569,8 @@ void TransferEngine::onReadyRead()
     switch (state_) {
     case EngineState::Searching: lookForReadySignal(); break;
     case EngineState::Identifying: readIdentification(); break;
-    case EngineState::Answering: readAnswers(); break;
+    case EngineState::Answering:
+    case EngineState::Listening: readAnswers(); break;
     default: break;
     }
 }
@@ -538,8 +616,7 @@ void TransferEngine::finish()
     store_.flagsBeforeLoad.reset();
     reading_ = false;
     waitingForClose_ = false;
-    pendingWrites_.clear();
-    afterWrites_ = nullptr;
+    dropOwnWrites();
     lineBuffer_.clear();
     setState(EngineState::Idle);
 }
@@ -558,6 +635,7 @@ void TransferEngine::fail(TransferFailure::Kind kind, const SerialError& serial)
     putBackFlagsBeforeLoad(store_);
     finish();
     line_.close();
+    dropAllWrites();
     // A block read sets its loaded flag when it starts; the block did not arrive.
     if (store_.PendingCommand.startsWith(QLatin1String("T8")))
         failure.clearedLoadedFlag = clearLoadedFlagOfBlock(store_, store_.ModuleTypeCode, store_.PendingCommand);

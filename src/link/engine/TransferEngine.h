@@ -3,6 +3,7 @@
 #include "link/engine/TransferHost.h"
 #include "link/engine/EngineState.h"
 #include "link/engine/TransferTimings.h"
+#include "link/engine/WritePiece.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class ModuleStore;
 class SerialLine;
@@ -34,6 +36,15 @@ class SerialLine;
 // module going silent, the port lost, a cancel) ends the transfer: the port
 // is closed, the reader stopped, the loaded flag of a block that did not
 // arrive cleared, and the host told. Only one transfer runs at a time.
+//
+// A test that the module keeps running until the user stops it (the answer
+// handling says OpenEnded at its acknowledgement) is read in the Listening
+// state, where silence ends nothing; stopTest() ends it and leaves the port
+// open for the test's stop frames. Every other wait keeps its time-out.
+//
+// Every write, the engine's own and the diagnostics window's direct frames
+// (writeDirect), goes through one queue: the pieces of one write and its
+// pacing waits are never interleaved with another write.
 class TransferEngine : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +65,13 @@ public:
     // it ends as a failure of kind Cancelled. Nothing when idle.
     void cancel();
 
+    // The diagnostics window ends its test: the reader stops and the port
+    // stays open for the test's stop frames; no failure is reported, the
+    // host hears transferStopped(). Also before the module has taken the
+    // test (the search, the identification): the transfer just ends there.
+    // Nothing when idle.
+    void stopTest();
+
     EngineState state() const { return state_; }
     bool isBusy() const { return state_ != EngineState::Idle; }
 
@@ -63,13 +81,33 @@ public:
     // The line, for the diagnostics window's direct frames.
     SerialLine& line() { return line_; }
 
+    // A direct frame of the diagnostics window: its pieces, each written
+    // in one call and followed by its wait. It goes out after every write
+    // queued before it, in any state of the engine, and survives the end of
+    // the transfer (a test's stop frames follow its last answer). False,
+    // with nothing queued, when the port is not open; `done` hears true
+    // once the last piece is out, false when the line failed first.
+    bool writeDirect(std::vector<WritePiece> pieces, std::function<void(bool)> done = nullptr);
+    // True while writes wait in the queue or a pacing wait runs.
+    bool writesPending() const { return !writeQueue_.empty(); }
+
+    // Closes the port if it is open and opens it again (port number from
+    // the settings), between transfers. False (lastError() of the line
+    // says why) when it will not open, or when a transfer runs.
+    bool reopenPort();
+
 signals:
     void stateChanged(EngineState state);
 
 private:
-    struct Chunk {
-        QByteArray bytes;
-        long long waitAfterUs = 0;
+    using Chunk = WritePiece;
+    // One write: the engine's own (then runs when it is out, only while its
+    // transfer lasts) or a direct frame (done hears how it went).
+    struct WriteJob {
+        std::deque<Chunk> chunks;
+        std::function<void()> then;
+        std::function<void(bool)> done;
+        bool direct = false;
     };
 
     bool start(const QString& commandCode, bool chained);
@@ -102,6 +140,12 @@ private:
 
     void writeChunks(std::deque<Chunk> chunks, std::function<void()> then);
     void continueWriting();
+    // Drops the engine's own writes (its transfer is over); direct frames stay.
+    void dropOwnWrites();
+    // Drops every write (the port is closed); direct frames hear false.
+    void dropAllWrites();
+    // The line failed under a write.
+    void writeFailed();
 
     void finish();
     void fail(TransferFailure::Kind kind, const SerialError& serial = {});
@@ -127,11 +171,11 @@ private:
     bool waitingForClose_ = false;  // after LastData: only a closing line may come
     bool inHostCall_ = false;
     bool writing_ = false;          // inside a write to the line
+    bool drainingWrites_ = false;   // inside continueWriting()
     QByteArray lineBuffer_;
     quint64 generation_ = 0;        // bumped when a transfer ends; stale steps see it
 
-    std::deque<Chunk> pendingWrites_;
-    std::function<void()> afterWrites_;
+    std::deque<WriteJob> writeQueue_;  // the front one is being written
 
     SendPlan plan_;
     std::size_t nextRecord_ = 0;

@@ -64,6 +64,10 @@ public:
     // (give back what "STOP" would have given back).
     virtual void endedWithoutClosingLine() {}
 
+    // The diagnostics window stopped its test (TransferEngine::stopTest):
+    // the engine is idle and the port open; give the controls back.
+    virtual void transferStopped() {}
+
     // The transfer failed; the engine is idle, the port closed, the reader
     // stopped and the loaded flag of a block that did not arrive cleared.
     // The host gives every control back and shows

@@ -63,10 +63,28 @@ TEST(RelayDecoder, CharacterOneAndTwoAreNotExamined)
 
 TEST(RelayDecoder, AnySendOrUnknownCodeLoadsAsWell)
 {
-    DecoderFixture f;
-    f.begin(ModuleType::Relay, "T80300");  // the output test: lines still count as data
-    decodeRelayLine(f.ctx, dataLine(10, 5));
-    EXPECT_EQ(f.store.ModuleImage[10], 5);
+    for (const char* code : {"T70000", "T89999"}) {
+        DecoderFixture f;
+        f.begin(ModuleType::Relay, code);
+        decodeRelayLine(f.ctx, dataLine(10, 5));
+        EXPECT_EQ(f.store.ModuleImage[10], 5) << code;
+    }
+}
+
+// During the output test only its acknowledgement and end mean anything:
+// whatever else the module sends is no cell of the image.
+TEST(RelayDecoder, OutputTestLinesNeverReachTheImage)
+{
+    for (int kind : {ModuleType::Relay, ModuleType::DcRelay, ModuleType::Dimmer, ModuleType::Lumora}) {
+        DecoderFixture f;
+        f.begin(kind, "T80300");
+        f.store.ModuleImage.fill(Cell(42));
+        decodeModuleLine(f.ctx, kind, dataLine(163, 80));
+        decodeModuleLine(f.ctx, kind, dataLine(10, 5));
+        for (int i = 0; i < f.store.ModuleImage.size(); ++i) ASSERT_EQ(f.store.ModuleImage[i], 42) << kind;
+        EXPECT_FALSE(f.view.touched()) << kind;
+        EXPECT_TRUE(f.store.ModuleVersion.isEmpty()) << kind;
+    }
 }
 
 // Garbled, short and out-of-range lines write nothing and change nothing on screen.

@@ -51,6 +51,7 @@ struct AckCase {
     int type;
     const char* command;
     std::optional<DiagnosticStop> stop;
+    AnswerVerdict verdict;  // the tests the user ends read on without a time-out
 };
 
 class DiagnosticAcks : public ::testing::TestWithParam<AckCase> {};
@@ -60,7 +61,7 @@ TEST_P(DiagnosticAcks, EnableTheStopOfTheirTestAndReadOn)
     const AckCase c = GetParam();
     Dispatch d;
     d.begin(c.type, c.command);
-    EXPECT_EQ(d.line("M80000"), AnswerVerdict::KeepReading);
+    EXPECT_EQ(d.line("M80000"), c.verdict);
     EXPECT_TRUE(d.store.ReceiveLine.isEmpty());
     if (c.stop) {
         ASSERT_EQ(d.diag.stops.size(), 1u);
@@ -73,17 +74,19 @@ TEST_P(DiagnosticAcks, EnableTheStopOfTheirTestAndReadOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DiagnosticAcks,
-    ::testing::Values(AckCase{ModuleType::Relay, "T80300", DiagnosticStop::OutputTest},
-                      AckCase{ModuleType::Dimmer, "T80300", DiagnosticStop::OutputTest},
-                      AckCase{ModuleType::DcRelay, "T80300", DiagnosticStop::OutputTest},
-                      AckCase{ModuleType::Lumora, "T80300", DiagnosticStop::OutputTest},
-                      AckCase{ModuleType::Master, "T80200", DiagnosticStop::ButtonTest},
-                      AckCase{ModuleType::Alarm, "T80200", DiagnosticStop::ButtonTest},
-                      AckCase{ModuleType::None, "T80200", DiagnosticStop::ButtonTest},
-                      AckCase{ModuleType::Alarm, "T80300", DiagnosticStop::DetectorTest},
-                      AckCase{ModuleType::Master, "T80300", std::nullopt},
-                      AckCase{ModuleType::Alarm, "T80400", std::nullopt},
-                      AckCase{ModuleType::Relay, "T80000", std::nullopt}));
+    ::testing::Values(AckCase{ModuleType::Relay, "T80300", DiagnosticStop::OutputTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::Dimmer, "T80300", DiagnosticStop::OutputTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::DcRelay, "T80300", DiagnosticStop::OutputTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::Lumora, "T80300", DiagnosticStop::OutputTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::Master, "T80200", DiagnosticStop::ButtonTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::Alarm, "T80200", DiagnosticStop::ButtonTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::None, "T80200", DiagnosticStop::ButtonTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::Alarm, "T80300", DiagnosticStop::DetectorTest, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::Master, "T80300", std::nullopt, AnswerVerdict::KeepReading},
+                      AckCase{ModuleType::Alarm, "T80400", std::nullopt, AnswerVerdict::OpenEnded},
+                      AckCase{ModuleType::Master, "T80100", std::nullopt, AnswerVerdict::KeepReading},
+                      AckCase{ModuleType::Master, "T80500", std::nullopt, AnswerVerdict::KeepReading},
+                      AckCase{ModuleType::Relay, "T80000", std::nullopt, AnswerVerdict::KeepReading}));
 
 TEST(AnswerDispatcher, AckWithTrailingCharactersIsStillAnAck)
 {

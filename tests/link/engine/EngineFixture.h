@@ -22,6 +22,7 @@ struct RecordingHost : TransferHost {
     bool acceptIdentification = true;
     int lastDataAtLine = -1;  // answer LastData at this line (0-based)
     int unexpectedAtLine = -1;  // answer Unexpected at this line (0-based)
+    bool ackOpensTest = false;  // "M80000" answers OpenEnded, as for a test the user ends
     SendPlan plan;
     std::function<void()> onPlanFinished;
 
@@ -33,6 +34,7 @@ struct RecordingHost : TransferHost {
     std::vector<int> recordsSent;
     int plansFinished = 0;
     int endedWithoutClose = 0;
+    int stopped = 0;
     std::vector<int> searchElapsed;
 
     void sessionStarted(const QString& code, bool chained) override
@@ -54,6 +56,7 @@ struct RecordingHost : TransferHost {
         receiveLineSeen << store.ReceiveLine;
         if (line.startsWith(QLatin1String("STOP"))) return AnswerVerdict::EndTransfer;
         if (line.startsWith(QLatin1String("M70000"))) return AnswerVerdict::StartSender;
+        if (ackOpensTest && line.startsWith(QLatin1String("M80000"))) return AnswerVerdict::OpenEnded;
         if (answers.size() - 1 == lastDataAtLine) return AnswerVerdict::LastData;
         if (answers.size() - 1 == unexpectedAtLine) return AnswerVerdict::Unexpected;
         return AnswerVerdict::KeepReading;
@@ -66,6 +69,7 @@ struct RecordingHost : TransferHost {
         if (onPlanFinished) onPlanFinished();
     }
     void endedWithoutClosingLine() override { ++endedWithoutClose; }
+    void transferStopped() override { ++stopped; }
     void transferFailed(const TransferFailure& failure) override
     {
         failures.push_back(failure);
