@@ -550,6 +550,14 @@ ModuleSimulator::Clock::time_point ModuleSimulator::nextWakeAt(Clock::time_point
     return std::max(at, now);
 }
 
+void ModuleSimulator::takeWaitingInput()
+{
+    if (masterFd_ < 0) return;
+    char buffer[4096];
+    const ssize_t n = ::read(masterFd_, buffer, sizeof buffer);
+    if (n > 0) onInput(QByteArray(buffer, n), Clock::now());
+}
+
 void ModuleSimulator::run()
 {
     std::unique_lock lock(mutex_);
@@ -559,6 +567,13 @@ void ModuleSimulator::run()
             auto action = std::move(action_);
             action_ = nullptr;
             action();
+        }
+        if (phase_ == Phase::WaitingForD && masterFd_ >= 0 && config_.misbehaviour != Misbehaviour::Silent
+            && out_.empty() && now >= nextReadyAt_
+            && now >= lastActivity_ + std::chrono::milliseconds(config_.readyAfterQuietMs)) {
+            // A module sees the "D"s as they come: after a late wake-up it
+            // takes what has arrived before it sends "M" again, not after.
+            takeWaitingInput();
         }
         if (phase_ == Phase::WaitingForD && masterFd_ >= 0 && config_.misbehaviour != Misbehaviour::Silent
             && out_.empty() && now >= nextReadyAt_

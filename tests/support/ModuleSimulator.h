@@ -140,6 +140,8 @@ private:
     void run();
     void wake();
     void onInput(const QByteArray& bytes, Clock::time_point now);
+    // Reads what has arrived without waiting (the side is non-blocking).
+    void takeWaitingInput();
     void answerConnectRequest();
     void giveUpWaitingForCommand();
     void onCommand(const QByteArray& command);
