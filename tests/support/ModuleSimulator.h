@@ -61,7 +61,7 @@ public:
         int readySignalPeriodMs = 10;
         int readyAfterQuietMs = 150;           // quiet time after a transfer before "M" again
         int answerDelayMs = 2;                 // the module's time to think before it answers
-        int commandWaitMs = 1000;              // quiet after its identification before it starts over
+        int commandWaitMs = 4000;              // quiet after its identification before it starts over (a refused module)
     };
 
     struct ReceivedByte {
