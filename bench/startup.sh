@@ -17,32 +17,9 @@ for tool in Xvfb xdotool /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "missing $tool (make bench installs it)" >&2; exit 1; }
 done
 
-WORK=$(mktemp -d)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# A display of our own.
-for n in $(seq 91 130); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NR=$n; break; }
-done
-Xvfb ":$DISPLAY_NR" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NR"
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
-
-# An install folder with the settings files of a normal installation.
-HOME_DIR="$WORK/home"
-mkdir -p "$HOME_DIR"
-printf ' 1 \r\n' > "$HOME_DIR/country.qcf"
-printf '1\r\n' > "$HOME_DIR/port.qcf"
-printf ' 0 \r\n' > "$HOME_DIR/pc.qcf"
-cp resources/pictures/*.bmp "$HOME_DIR/" 2>/dev/null || true
+# A display of our own and an install folder of a normal installation.
+root=$(pwd)
+. bench/under-xvfb.bash
 
 mb() { awk -v kb="$1" 'BEGIN {printf "%.1f", kb / 1024}'; }
 
