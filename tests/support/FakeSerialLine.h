@@ -25,6 +25,7 @@ public:
     bool write(const QByteArray& bytes) override;
     QByteArray read(qint64 maxSize) override;
     SerialError lastError() const override { return lastError_; }
+    void setReadLatency(int ms) override { readLatencies.append(ms); }
 
     // The next open() fails with this error (kind None: opens again).
     void failOpenWith(const SerialError& error) { openError_ = error; }
@@ -34,6 +35,7 @@ public:
     void breakLine();
 
     QList<QByteArray> writes;  // one entry per write call
+    QList<int> readLatencies;  // every setReadLatency() call
     int opens = 0;
     int flushes = 0;
 

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/panels/ModulePanels.h"
 #include "platform/MessageBox.h"
+#include "platform/PacedProgress.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,18 +23,19 @@ void later(QObject* context, std::function<void()> job)
 }
 }  // namespace
 
-MainLinkView::MainLinkView(Form1& form) : form_(form) {}
+MainLinkView::MainLinkView(Form1& form)
+    : form_(form), progress_(std::make_unique<PacedProgress>(form.ProgressBar1))
+{
+}
+
+MainLinkView::~MainLinkView() = default;
 
 QWidget* MainLinkView::control(MainControl c) const
 {
     return form_.findChild<QWidget*>(QLatin1String(objectName(c)));
 }
 
-void MainLinkView::stepProgress()
-{
-    QProgressBar* bar = form_.ProgressBar1;
-    if (bar->value() < bar->maximum()) bar->setValue(bar->value() + 1);
-}
+void MainLinkView::stepProgress() { progress_->step(); }
 
 void MainLinkView::hideProgress() { form_.ProgressBar1->hide(); }
 

@@ -3,8 +3,10 @@
 #include "link/dispatch/LinkView.h"
 
 #include <functional>
+#include <memory>
 
 class Form1;
+class PacedProgress;
 class QWidget;
 
 // The answer handling's view of the main window: Form1's status line,
@@ -15,6 +17,7 @@ class QWidget;
 class MainLinkView : public LinkView {
 public:
     explicit MainLinkView(Form1& form);
+    ~MainLinkView() override;
 
     void stepProgress() override;
     void hideProgress() override;
@@ -52,4 +55,5 @@ public:
 
 private:
     Form1& form_;
+    std::unique_ptr<PacedProgress> progress_;  // the main progress bar, stepped per line
 };

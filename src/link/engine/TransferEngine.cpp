@@ -25,6 +25,14 @@ constexpr qint64 NsPerMs = 1000000;
 // No answer line is anywhere near this long; a module that sends more without
 // a CR is babbling, and would otherwise keep the transfer alive for ever.
 constexpr qsizetype MaxLineLength = 4096;
+
+// A read answered by a stream of data lines: the module image or one of its
+// blocks ("T80000" to "T85000"). The diagnostics tests ("T80100", ...) send
+// their lines one at a time, as things happen.
+bool answersWithDataStream(const QString& command)
+{
+    return command.size() == 6 && command.startsWith(QLatin1String("T8")) && command.endsWith(QLatin1String("000"));
+}
 }  // namespace
 
 TransferEngine::TransferEngine(ModuleStore& store, SerialLine& line, TransferHost& host, QObject* parent)
@@ -304,7 +312,17 @@ void TransferEngine::beginAnswerRead()
     reading_ = true;
     waitingForClose_ = false;
     armSilence(timings_.silenceTimeoutMs);
+    // A stream of data lines is read a few lines at a time: the program
+    // wakes twenty times a second rather than at each character.
+    setBatching(answersWithDataStream(store_.PendingCommand));
     readAnswers();
+}
+
+void TransferEngine::setBatching(bool on)
+{
+    if (batching_ == on) return;
+    batching_ = on;
+    line_.setReadLatency(on ? TransferTiming::StreamReadLatencyMs : 0);
 }
 
 void TransferEngine::readAnswers()
@@ -613,6 +631,7 @@ void TransferEngine::finish()
 {
     ++generation_;
     stopTimers();
+    setBatching(false);
     store_.flagsBeforeLoad.reset();
     reading_ = false;
     waitingForClose_ = false;

@@ -118,6 +118,7 @@ private:
     void onSilence();
     void onSearchTimeout();
     void onSearchProgress();
+    void setBatching(bool on);
     void restartSearchTimer();
 
     void beginSearch();
@@ -172,6 +173,7 @@ private:
     bool inHostCall_ = false;
     bool writing_ = false;          // inside a write to the line
     bool drainingWrites_ = false;   // inside continueWriting()
+    bool batching_ = false;         // the line is read on a timer, a few lines at a time
     QByteArray lineBuffer_;
     quint64 generation_ = 0;        // bumped when a transfer ends; stale steps see it
 

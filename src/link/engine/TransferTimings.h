@@ -12,6 +12,10 @@ inline constexpr int SearchTimeoutMs = 60000;    // how long to look for the mod
 inline constexpr int SilenceTimeoutMs = 4000;    // silence in the middle of a transfer that ends it
 inline constexpr int ClosingLineWaitMs = 1500;   // wait for "STOP" after a block's last line
 inline constexpr int SearchProgressMs = 250;     // how often the host hears how the search goes
+// While a module streams its image or a block, the line is read this often
+// instead of at every character: the program wakes twenty times a second
+// rather than nine hundred and sixty.
+inline constexpr int StreamReadLatencyMs = 50;
 }  // namespace TransferTiming
 
 struct TransferTimings {

@@ -4,8 +4,11 @@
 #include "platform/serial/PortName.h"
 
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -21,8 +24,14 @@ QtSerialLine::QtSerialLine(QObject* parent)
     : SerialLine(parent), lister_(std::make_shared<SystemSerialPortLister>())
 {
     port_.setReadBufferSize(ReceiveBufferBytes);
-    connect(&port_, &QSerialPort::readyRead, this, &SerialLine::readyRead);
+    connect(&port_, &QSerialPort::readyRead, this, [this] {
+        emit readyRead();
+        // Reading what came switches the port's notifier on again.
+        if (readLatencyMs_ > 0) setPortNotifier(false);
+    });
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::onPortError);
+    readTimer_.setTimerType(Qt::CoarseTimer);
+    connect(&readTimer_, &QTimer::timeout, this, &QtSerialLine::onReadTick);
 }
 
 QtSerialLine::~QtSerialLine() = default;
@@ -60,6 +69,7 @@ bool QtSerialLine::open()
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (port_.open(QIODevice::ReadWrite)) {
         port_.clearError();
+        setReadLatency(readLatencyMs_);
         return true;
     }
 
@@ -85,6 +95,7 @@ bool QtSerialLine::open()
 
 void QtSerialLine::close()
 {
+    readTimer_.stop();
     if (port_.isOpen()) port_.close();
     port_.clearError();
 }
@@ -120,6 +131,43 @@ QByteArray QtSerialLine::read(qint64 maxSize)
 {
     if (!port_.isOpen()) return {};
     return port_.read(maxSize);
+}
+
+void QtSerialLine::setReadLatency(int ms)
+{
+    readLatencyMs_ = std::max(0, ms);
+    if (!port_.isOpen()) return;
+    if (readLatencyMs_ > 0) {
+        setPortNotifier(false);
+        readTimer_.start(readLatencyMs_);
+    } else {
+        readTimer_.stop();
+        setPortNotifier(true);
+        onReadTick();  // what came meanwhile
+    }
+}
+
+void QtSerialLine::setPortNotifier(bool enabled)
+{
+    // The port watches its device with a read notifier of its own; while it
+    // is on, every character that comes wakes the program.
+    for (QSocketNotifier* notifier : port_.findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly))
+        if (notifier->type() == QSocketNotifier::Read && notifier->isEnabled() != enabled) notifier->setEnabled(enabled);
+}
+
+void QtSerialLine::onReadTick()
+{
+    if (!port_.isOpen()) return;
+    pollfd device{static_cast<int>(port_.handle()), POLLIN, 0};
+    if (::poll(&device, 1, 0) <= 0) return;  // nothing has come
+    if (device.revents & POLLIN) {
+        // Takes what waits into the port's buffer and raises readyRead.
+        port_.waitForReadyRead(0);
+    } else {
+        // The device is gone or failing: the port's own notifier reads it at
+        // the next turn of the event loop and reports the failure.
+        setPortNotifier(true);
+    }
 }
 
 SerialError QtSerialLine::errorFromPort(QSerialPort::SerialPortError code) const

@@ -4,6 +4,7 @@
 #include "platform/serial/SerialPortLister.h"
 
 #include <QSerialPort>
+#include <QTimer>
 #include <memory>
 
 // The serial line over QSerialPort, 9600 8N1, no flow control. The device
@@ -34,9 +35,15 @@ public:
     bool write(const QByteArray& bytes) override;
     QByteArray read(qint64 maxSize) override;
     SerialError lastError() const override { return lastError_; }
+    // While it is above 0, the port's own read notifier is off (the system
+    // then does not wake the program at each character) and a timer reads
+    // what has come.
+    void setReadLatency(int ms) override;
 
 private:
     void onPortError(QSerialPort::SerialPortError code);
+    void onReadTick();
+    void setPortNotifier(bool enabled);
     SerialError errorFromPort(QSerialPort::SerialPortError code) const;
 
     QSerialPort port_;
@@ -46,4 +53,6 @@ private:
     std::shared_ptr<const SerialPortLister> lister_;
     SerialError lastError_;
     bool reportedFailure_ = false;
+    int readLatencyMs_ = 0;
+    QTimer readTimer_;  // reads what has come while the notifier is off
 };

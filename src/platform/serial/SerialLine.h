@@ -52,6 +52,15 @@ public:
 
     virtual SerialError lastError() const = 0;
 
+    // How long characters may wait before the line hands them over. 0 (the
+    // default): readyRead at once, at every character. More: the line looks
+    // for characters this often instead, so that while a module streams its
+    // image the program wakes a few times a second rather than at each
+    // character. Nothing on the wire changes: the characters arrive when
+    // they arrive and are read a little later. A line that cannot wait
+    // hands them over at once.
+    virtual void setReadLatency(int ms) { (void)ms; }
+
 signals:
     // Characters arrived. May be raised from inside write(); listeners that
     // read in reply should take it queued.

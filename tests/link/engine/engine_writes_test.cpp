@@ -283,3 +283,28 @@ TEST_F(EngineWritesTest, LineFailingUnderADirectFrameBetweenTransfersClosesThePo
     EXPECT_FALSE(engine->writesPending());
     EXPECT_TRUE(host.failures.empty());  // no transfer ran
 }
+
+TEST_F(EngineWritesTest, OnlyAStreamOfDataLinesIsReadOnATimer)
+{
+    // The image and the blocks: read on a timer while their lines come, at
+    // once again when the transfer ends. A diagnostics test and a send
+    // (whose acknowledgement starts the records) are read at each character.
+    struct Case {
+        const char* code;
+        bool stream;
+    };
+    const std::vector<int> streamed{TransferTiming::StreamReadLatencyMs};
+    const std::vector<int> streamedThenAtOnce{TransferTiming::StreamReadLatencyMs, 0};
+    auto latencies = [&] { return std::vector<int>(line.readLatencies.cbegin(), line.readLatencies.cend()); };
+    for (const Case c : {Case{"T80000", true}, Case{"T81000", true}, Case{"T85000", true}, Case{"T80100", false},
+                         Case{"T80400", false}, Case{"T70000", false}}) {
+        SCOPED_TRACE(c.code);
+        line.readLatencies.clear();
+        line.flushes = 0;  // startAnswering() waits for the handshake's flush
+        startAnswering(QString::fromLatin1(c.code));
+        EXPECT_EQ(latencies(), c.stream ? streamed : std::vector<int>{});
+        line.feed("STOP\r");
+        ASSERT_TRUE(reach(EngineState::Idle));
+        EXPECT_EQ(latencies(), c.stream ? streamedThenAtOnce : std::vector<int>{});
+    }
+}
