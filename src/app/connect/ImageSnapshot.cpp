@@ -2,25 +2,36 @@
 
 #include "link/image/ModuleStore.h"
 
-#include <array>
+#include <type_traits>
 
 namespace {
+// The tables a load of the kind writes (its decoders, and for the master the
+// mood table unpacked at the end of the moods block).
 template <class Store>
-auto imageTables(Store& s)
+auto tablesOf(Store& s, int type)
 {
-    return std::array{&s.ModuleImage,      &s.AlarmImage,       &s.AudioImage,          &s.SimulationImage,
-                      &s.IrImage,          &s.MoodImage,        &s.TimeProgramTable,    &s.LightProgramTable,
-                      &s.TempHeader,       &s.TempSensorIds,    &s.TempWeekTimes,       &s.TempWeekSetpoints,
-                      &s.TempLedIdsAndValves, &s.DisplayHeader, &s.DisplayImage1,       &s.DisplayImage2,
-                      &s.WeekdayNameImage};
+    using T = std::conditional_t<std::is_const_v<Store>, const Table*, Table*>;
+    switch (type) {
+    case ModuleType::Master: return std::vector<T>{&s.ModuleImage, &s.MoodImage, &s.TimeProgramTable, &s.LightProgramTable};
+    case ModuleType::Temperature:
+        return std::vector<T>{&s.TempHeader, &s.TempSensorIds, &s.TempWeekTimes, &s.TempWeekSetpoints,
+                              &s.TempLedIdsAndValves};
+    case ModuleType::Display: return std::vector<T>{&s.DisplayHeader, &s.DisplayImage1, &s.DisplayImage2, &s.WeekdayNameImage};
+    case ModuleType::Alarm: return std::vector<T>{&s.AlarmImage};
+    case ModuleType::Audio: return std::vector<T>{&s.AudioImage};
+    case ModuleType::Simulation: return std::vector<T>{&s.SimulationImage};
+    case ModuleType::Ir: return std::vector<T>{&s.IrImage};
+    default: return std::vector<T>{&s.ModuleImage};
+    }
 }
 }  // namespace
 
-void ImageSnapshot::capture(const ModuleStore& store)
+void ImageSnapshot::capture(const ModuleStore& store, int typeCode)
 {
+    typeCode_ = typeCode;
     tables_.clear();
-    for (const Table* t : imageTables(store)) tables_.push_back(*t);
-    moodTable_ = store.MoodTable;
+    for (const Table* t : tablesOf(store, typeCode)) tables_.push_back(*t);
+    if (typeCode == ModuleType::Master) moodTable_ = store.MoodTable;
     moduleVersion_ = store.ModuleVersion;
     held_ = true;
 }
@@ -28,9 +39,9 @@ void ImageSnapshot::capture(const ModuleStore& store)
 void ImageSnapshot::restore(ModuleStore& store)
 {
     if (held_) {
-        auto targets = imageTables(store);
+        const auto targets = tablesOf(store, typeCode_);
         for (std::size_t i = 0; i < targets.size() && i < tables_.size(); ++i) *targets[i] = tables_[i];
-        store.MoodTable = moodTable_;
+        if (typeCode_ == ModuleType::Master) store.MoodTable = moodTable_;
         store.ModuleVersion = moduleVersion_;
     }
     drop();

@@ -146,6 +146,9 @@ bool ModuleLink::IdentifyModule(const QString& line)
 {
     const int held = store_.ModuleTypeCode;
     if (const auto kind = identification::acceptedKind(line, held)) {
+        // A first load that fails half-way leaves the kind's tables as they
+        // were too (a load of the kind held took its copy at the start).
+        if (store_.OperationMode == 0 && !snapshot_->held()) snapshot_->capture(store_, *kind);
         store_.ModuleTypeCode = *kind;
         ShowModulePanel();
         dispatch_->beginTransfer();
@@ -211,9 +214,12 @@ void ModuleLink::sessionStarted(const QString& /*commandCode*/, bool chained)
     if (!chained) {
         sendEnabledBefore_ = form_.Command2->isEnabled();
         form_.enableMenus(false);
-        // A load that fails half-way leaves the tables as they were, and a
-        // first load the window as it was.
-        if (store_.OperationMode == 0) snapshot_->capture(store_);
+        // A load that fails half-way leaves the tables of the kind held as
+        // they were before it, whatever its starter prepared since (a first
+        // load copies them at the identification), and a first load the
+        // window as it was.
+        if (store_.OperationMode == 0 && ModuleType::isKnown(store_.ModuleTypeCode))
+            snapshot_->capture(store_, store_.ModuleTypeCode);
         else snapshot_->drop();
         before_->capture(form_, store_);
     }
