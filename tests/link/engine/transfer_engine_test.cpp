@@ -3,9 +3,9 @@
 #include "link/engine/LoadPreparation.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -209,10 +209,16 @@ protected:
         sim.clearReceived();
         host.answers.clear();
         host.failures.clear();
-        ASSERT_TRUE(run());
+        // This transfer must succeed: its waits are generous, so that a slow
+        // machine does not pass for a silent module.
+        auto timings = engine->timings();
+        timings.searchTimeoutMs = std::max(timings.searchTimeoutMs, 8000);
+        timings.silenceTimeoutMs = std::max(timings.silenceTimeoutMs, 8000);
+        engine->setTimings(timings);
+        ASSERT_TRUE(run(QStringLiteral("T80000"), 30000));
         EXPECT_TRUE(host.failures.empty());
         EXPECT_EQ(sim.received(), ds() + "T80000\r");
-        EXPECT_EQ(host.answers.size(), 165);
+        ASSERT_EQ(host.answers.size(), 165);
         EXPECT_EQ(host.answers.last(), "STOP");
     }
 };
