@@ -49,15 +49,18 @@ protected:
 
     // Presses Command17; `drive` gets the modal window that it opens (null
     // when none opened) and must close it.
-    void editSettings(const std::function<void(QWidget*)>& drive)
+    void editSettings(const std::function<void(QWidget*)>& drive) { editWith(form->panels->Command17, drive); }
+
+    // The same with another panel button.
+    void editWith(QPushButton* button, const std::function<void(QWidget*)>& drive)
     {
         bool driven = false;
         QTimer::singleShot(0, [&] {
             driven = true;
             drive(QApplication::activeModalWidget());
         });
-        ASSERT_TRUE(form->panels->Command17->isEnabled());
-        QTest::mouseClick(form->panels->Command17, Qt::LeftButton);
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(driven);
     }
 

@@ -1,0 +1,66 @@
+#include "editors/alarm/Form13.h"
+
+#include "editors/alarm/DescriptionTimer.h"
+#include "editors/alarm/DetectorDescription.h"
+#include "editors/pickers/ActionPicker.h"
+#include "link/image/ModuleStore.h"
+#include "texts/Texts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The sentence of a clicked action, the kind chooser and the timer that
+// empties the sentence.
+
+using DetectorSettings::Action;
+
+void Form13::restartTimer() { timer_->restart(DetectorDescription::ShownMs); }
+
+void Form13::ShowActionDescription(Action action)
+{
+    // A click only describes: the action editor keeps the action it was
+    // opened for.
+    describedCode_ = (action == Action::Trigger ? Label1 : Label13)->text();
+    const DetectorDescription::Outcome o = DetectorDescription::OfClickedCode(describedCode_, lang());
+    if (o.update.effect == LabelUpdate::Effect::AskKind) {
+        ChooseTargetModuleType();
+        return;
+    }
+    Label16->setText(o.update.applyTo(Label16->text()));
+    if (o.restartTimer) restartTimer();
+}
+
+void Form13::ChooseTargetModuleType()
+{
+    const int l = lang();
+    Frame10->setTitle(QStringLiteral("Type module?"));
+    Option4->setText(say(l, "Relaismodule", "Module relais"));
+    Option3->setText(say(l, "Dimmodule", "Module dim"));
+    Option15->setText(say(l, "Temp. module", "Module temp"));
+    Option16->setText(say(l, "Relaismodule DC", "Module relais DC"));
+    Option18->setText(say(l, "Audio interface", "Interface audio"));
+    Option7->setText(say(l, "Lumora module", "Module Lumora"));
+    Command4->setText(say(l, "Verlaten", "Quitter"));
+    clearOptions({Option4, Option3, Option15, Option16, Option18, Option7});
+    Label16->clear();
+    Frame10->show();
+    Frame10->raise();
+}
+
+void Form13::DescribeAsChosenType(DescribedKind kind)
+{
+    const DetectorDescription::Outcome o = DetectorDescription::AsChosenKind(kind, describedCode_, lang());
+    Label16->setText(o.update.applyTo(Label16->text()));
+    if (o.restartTimer) restartTimer();
+    Frame10->hide();
+}
+
+void Form13::LeaveTypeChooser() { Frame10->hide(); }
+
+void Form13::ClearDescription()
+{
+    timer_->stop();
+    Label16->clear();
+}
