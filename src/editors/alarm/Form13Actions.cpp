@@ -34,17 +34,7 @@ void Form13::EditDetectorAction(Action action)
     Check4->setChecked(false);  // its handler gives the pickers back
 
     // A fresh choice: letter first, then the kind, then its pickers.
-    Pickers->fillLetterAndTypeLists();
-    Pickers->typeList().setEnabled(false);
-    Pickers->letterLabel()->setText(QStringLiteral("Module             Type"));
-    Pickers->letterLabel()->show();
-    Pickers->letterList().setEnabled(true);
-    Pickers->letterList().show();
-    Pickers->numberList().setText(QString());
-    Pickers->actionList().setText(QString());
-    Pickers->hideNumberAndAction();
-    Pickers->numberList().setEnabled(false);
-    Pickers->actionList().setEnabled(false);
+    Pickers->startChoice(QStringLiteral("Module             Type"));
 }
 
 void Form13::ToggleDetectorNoAction()

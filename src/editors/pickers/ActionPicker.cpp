@@ -324,6 +324,21 @@ void ActionPicker::fillLetterAndTypeLists()
     type_->fill(PickerLists::kindTexts(options_.kinds, lang(), options_.lumoraAsModule));
 }
 
+void ActionPicker::startChoice(const QString& header)
+{
+    fillLetterAndTypeLists();
+    type_->setEnabled(false);
+    letterLabel_->setText(header);
+    letterLabel_->show();
+    letter_->setEnabled(true);
+    letter_->show();
+    number_->setText(QString());
+    action_->setText(QString());
+    hideNumberAndAction();
+    number_->setEnabled(false);
+    action_->setEnabled(false);
+}
+
 void ActionPicker::fillMarendoCodes()
 {
     if (!marendoFrame_) return;

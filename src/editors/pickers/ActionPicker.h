@@ -74,6 +74,11 @@ public:
     void setLoadCaptions();
     // Fills the letter and type lists anew (each emptied first).
     void fillLetterAndTypeLists();
+    // A fresh choice, as a window's action frame opens: the letter and type
+    // lists filled anew (the type list locked until a letter is picked), the
+    // header above them shown with `header`, the number and action lists
+    // emptied, hidden and locked with their captions.
+    void startChoice(const QString& header);
     // Fills the two code lists of the Marendo group with "01".."99" (each
     // emptied first; options.marendoGroup).
     void fillMarendoCodes();
