@@ -138,8 +138,10 @@ void Form13::buildWindow()
     f20->addWidget(buildConditionFrame(), 1, 0);
     f20->addWidget(buildEndFrame(), 2, 0);
     // The chooser lies in front of the two action frames, on their right,
-    // leaving the code texts free to click.
-    f20->addWidget(buildChooser(), 1, 0, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    // leaving the code texts free to click. It stands outside the layout,
+    // so showing it moves nothing.
+    buildChooser();
+    Frame20->installEventFilter(this);
     f1->addWidget(Frame20, 1, 0);
 
     // The action editor keeps its room while hidden: opening it does not
@@ -347,6 +349,7 @@ bool Form13::eventFilter(QObject* watched, QEvent* event)
 {
     // A double click comes as a click followed by the double click: the
     // description first, then the action editor.
+    if (watched == Frame20 && event->type() == QEvent::Resize && Frame10->isVisible()) placeChooser();
     if (watched == Label1 || watched == Label13) {
         const Action action = watched == Label1 ? Action::Trigger : Action::End;
         const auto* mouse = dynamic_cast<QMouseEvent*>(event);

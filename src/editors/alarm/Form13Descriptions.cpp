@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 // The sentence of a clicked action, the kind chooser and the timer that
 // empties the sentence.
 
@@ -46,7 +48,19 @@ void Form13::ChooseTargetModuleType()
     clearOptions({Option4, Option3, Option15, Option16, Option18, Option7});
     Label16->clear();
     Frame10->show();
+    placeChooser();
     Frame10->raise();
+}
+
+void Form13::placeChooser()
+{
+    // Right-aligned over the two action frames, halfway down them.
+    Frame10->adjustSize();
+    const int top = Frame3->geometry().top();
+    const int bottom = Frame4->geometry().bottom();
+    const int x = Frame3->geometry().right() - Frame10->width();
+    const int y = top + std::max(0, (bottom - top - Frame10->height()) / 2);
+    Frame10->move(std::max(0, x), y);
 }
 
 void Form13::DescribeAsChosenType(DescribedKind kind)

@@ -1,5 +1,6 @@
 #include "editors/alarm/form13_support.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -119,4 +120,24 @@ TEST_F(DetectorDescriptions, FrenchSentences)
     EXPECT_EQ(window->Command4->text(), "Quitter");
     click(w(), "Option3");
     EXPECT_EQ(sentence(), "Module dim 'B':  Sortie 02 sur 50%");
+}
+
+// The chooser lies in front of the action frames: showing it moves none of
+// the window's controls and grows nothing.
+TEST_F(DetectorDescriptions, TheChooserMovesNothing)
+{
+    QTest::qWait(1);
+    const QRect trigger = window->Frame3->geometry(), end = window->Frame4->geometry();
+    const QSize size = window->size();
+    clickCode(window->Label13);
+    ASSERT_TRUE(window->Frame10->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(window->Frame3->geometry(), trigger);
+    EXPECT_EQ(window->Frame4->geometry(), end);
+    EXPECT_EQ(window->size(), size);
+    const QRect over = window->Frame10->geometry();
+    EXPECT_TRUE(over.intersects(trigger.united(end)));
+    EXPECT_LE(over.right(), trigger.right());
+    for (QLabel* code : {window->Label1, window->Label13})  // the codes stay free to click
+        EXPECT_FALSE(over.contains(code->mapTo(window->Frame20, code->rect().center())));
 }
