@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TwipsPerPixel = 15;
@@ -127,7 +129,8 @@ void DiagnosticsWindow::buildWindow()
     auto* body = new QHBoxLayout(Frame1);
 
     Frame2 = named(new QGroupBox(Frame1), QStringLiteral("Frame2"));
-    Frame2->setFixedWidth(MenuWidthTwips / TwipsPerPixel);
+    Frame2->setMinimumWidth(MenuWidthTwips / TwipsPerPixel);
+    Frame2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* menu = new QVBoxLayout(Frame2);
     Command2 = button(Frame2, QStringLiteral("Command2"));
     Command3 = button(Frame2, QStringLiteral("Command3"));
@@ -150,6 +153,7 @@ void DiagnosticsWindow::buildWindow()
     Label3 = named(new QLabel(area), QStringLiteral("Label3"));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignCenter);
+    Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the pages size the area
     QFont big = Label3->font();
     big.setPointSize(24);
     Label3->setFont(big);
@@ -241,7 +245,7 @@ QGroupBox* DiagnosticsWindow::buildClockPage()
             QLabel*& value = *labels[static_cast<std::size_t>(2 * row + 1)].first;
             legend = named(new QLabel(g), QString::fromLatin1(labels[static_cast<std::size_t>(2 * row)].second));
             value = valueLabel(g, labels[static_cast<std::size_t>(2 * row + 1)].second);
-            value->setMinimumWidth(120);
+            value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 16);
             grid->addWidget(legend, row + 1, 0);
             grid->addWidget(value, row + 1, 1);
         }
@@ -301,8 +305,9 @@ QGroupBox* DiagnosticsWindow::buildDetectorPage()
     row->addWidget(Label65);
     row->addWidget(Command29);
     Command30 = button(page, QStringLiteral("Command30"));
+    top->addStretch(0);  // 1 centres the row when there is no settings part
     top->addWidget(Frame13);
-    top->addStretch();
+    top->addStretch(1);
     top->addWidget(Command30);
     l->addLayout(top);
 
@@ -473,4 +478,14 @@ void DiagnosticsWindow::LoadDiagnosticsWindow()
     const bool settings = detectors::hasSettings(store_.AlarmImage[detectors::VersionCell]);
     Frame11->setVisible(settings);
     Command30->setVisible(settings);
+    if (auto* top = qobject_cast<QBoxLayout*>(Frame10->layout()->itemAt(0)->layout())) top->setStretch(0, settings ? 0 : 1);
+
+    // The page area holds the largest page with its caption, so that the
+    // window keeps its size whichever page is shown.
+    QSize area(PageWidthTwips / TwipsPerPixel, PageHeightTwips / TwipsPerPixel);
+    for (QGroupBox* page : pageFrames()) {
+        const int caption = page->fontMetrics().horizontalAdvance(page->title()) + 40;
+        area = area.expandedTo(QSize(std::max(page->sizeHint().width(), caption), page->sizeHint().height()));
+    }
+    Label3->parentWidget()->setMinimumSize(area);
 }
