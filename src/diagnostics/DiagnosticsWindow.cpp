@@ -17,6 +17,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
+namespace {
+// Room beside a button's caption, left and right together, in pixels.
+constexpr int CaptionRoom = 24;
+}  // namespace
+
 DiagnosticsWindow::DiagnosticsWindow(ModuleStore& store, DiagnosticsLink& link, QWidget* parent)
     : QDialog(parent), store_(store), link_(link)
 {
@@ -100,6 +107,9 @@ void DiagnosticsWindow::prepare(const diagnostics::Plan& plan)
     if (plan.infoHighlighted) colours::paint(Label3, colours::LightGreen, colours::DarkGrey);
     Text1->clear();
     setWindowTitle(plan.title);
+    // Every button keeps some room around its caption in either language.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setMinimumWidth(std::max(b->minimumWidth(), b->fontMetrics().horizontalAdvance(b->text()) + CaptionRoom));
 }
 
 // ---------------------------------------------------------------- pages

@@ -44,6 +44,15 @@ protected:
         ASSERT_EQ(store.ModuleTypeCode, type);
     }
 
+    // An alarm module of the version (65 is 6.5) with `detectors` detectors.
+    void loadAlarm(int version, int detectors)
+    {
+        load(ModuleType::Alarm, [=](std::vector<int>& image) {
+            image[148] = version;
+            image[123] = detectors;
+        });
+    }
+
     // The module's answers to the tests, on top of the kind loaded.
     void script(const std::function<void(ModuleSimulator::Config&)>& edit)
     {
@@ -204,12 +213,89 @@ TEST_F(DiagnosticsLinkTest, ClockRequestFillsTheMastersClockAndLeavingStopsIt)
     });
 }
 
+TEST_F(DiagnosticsLinkTest, LightSensorShowsTheReadingAsTheModuleSendsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(load(ModuleType::Master));
+    script([](ModuleSimulator::Config& c) { c.linesByCommand["T80500"] = {"M80000", "T12", "T07"}; });
+    inWindow([&](DiagnosticsWindow& w) {
+        w.Command4->click();
+        ASSERT_TRUE(w.Frame5->isVisible());
+        w.Command9->click();
+        EXPECT_FALSE(w.Command1->isEnabled());
+        ASSERT_TRUE(waitUntil([&] { return idle(w) && !link->busy(); }, 8000));
+        EXPECT_EQ(w.Label8->text(), "07");  // the leading zero kept
+        EXPECT_EQ(w.ProgressBar1->value(), 2);
+        EXPECT_FALSE(w.ProgressBar1->isVisible());
+        EXPECT_EQ(w.Text1->text(), "Ready");
+        EXPECT_TRUE(w.Command9->isEnabled());
+    });
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+}
+
+TEST_F(DiagnosticsLinkTest, SynchronisationSendsThePcClockInTwoFrames)
+{
+    ASSERT_NO_FATAL_FAILURE(load(ModuleType::Master));
+    script([](ModuleSimulator::Config& c) { c.linesByCommand["T80300"] = {"M80000", "T2359", "T31121307"}; });
+    inWindow([&](DiagnosticsWindow& w) {
+        w.setClock([] { return QDateTime(QDate(2014, 2, 2), QTime(9, 5, 30)); });
+        w.Command5->click();
+        w.Command10->click();
+        ASSERT_TRUE(waitUntil([&] { return w.Command11->isEnabled() && !link->busy(); }, 8000));
+        EXPECT_EQ(w.Label11->text(), "23:59");
+        EXPECT_EQ(w.Label12->text(), "31-12-2013");
+        EXPECT_EQ(w.Label13->text(), "7");
+        w.Command11->click();
+        ASSERT_TRUE(waitUntil([&] { return !w.Label14->text().isEmpty(); }, 3000));
+        EXPECT_EQ(w.Label14->text(), "09:05:30");
+
+        sim.clearReceived();
+        w.Command13->click();
+        ASSERT_TRUE(waitUntil([&] { return w.Command13->text() == "OK"; }, 3000));
+        ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.size() >= 17; }, 3000));
+        QTest::qWait(100);
+        EXPECT_EQ(sim.received(), "T09051\n\rT020214\n\r");
+        const auto bytes = sim.receivedWithTimes();
+        ASSERT_EQ(bytes.size(), 17u);
+        EXPECT_GE(bytes[8].atUs - bytes[0].atUs, 15000);  // the date 20 ms after the time
+        EXPECT_EQ(w.Label11->text(), "09:05");
+        EXPECT_EQ(w.Label12->text(), "02-02-2014");
+        EXPECT_TRUE(idle(w));
+        EXPECT_EQ(w.Text1->text(), "Ready");
+    });
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+}
+
+TEST_F(DiagnosticsLinkTest, OlderAlarmModuleShowsTheContactStatesOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(loadAlarm(64, 5));
+    script([](ModuleSimulator::Config& c) {
+        c.linesByCommand["T80300"] = {"M80000", "D001", "D120", "D110"};  // detector 13 does not exist
+        c.openTests["T80300"] = StopFrame;
+    });
+    inWindow([&](DiagnosticsWindow& w) {
+        w.Command4->click();
+        EXPECT_FALSE(w.Frame11->isVisible());
+        EXPECT_FALSE(w.Command30->isVisible());
+        w.Command28->click();
+        ASSERT_TRUE(waitUntil([&] { return w.StateLabels[11]->text() == "Rust"; }, 8000));
+        EXPECT_EQ(w.StateLabels[0]->text(), "TRIGGER!");
+        for (int n = 1; n < 11; ++n) EXPECT_EQ(w.StateLabels[static_cast<std::size_t>(n)]->text(), "---") << n;
+        EXPECT_EQ(sim.commands().back(), "T80300");
+        EXPECT_TRUE(w.Command29->isEnabled());
+        EXPECT_FALSE(w.Command1->isEnabled());
+
+        sim.clearReceived();
+        w.Command29->click();
+        EXPECT_TRUE(idle(w));
+        EXPECT_TRUE(waitUntil([&] { return sim.testsStopped() == 1; }, 3000));
+        EXPECT_EQ(sim.received(), StopFrame.repeated(50));
+    });
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();
+}
+
 TEST_F(DiagnosticsLinkTest, DetectorUpdateSendsTheSettingsOneEveryHundredMilliseconds)
 {
-    ASSERT_NO_FATAL_FAILURE(load(ModuleType::Alarm, [](std::vector<int>& image) {
-        image[148] = 65;
-        image[123] = 5;
-    }));
+    ASSERT_NO_FATAL_FAILURE(loadAlarm(65, 5));
     script([](ModuleSimulator::Config& c) {
         c.linesByCommand["T80400"] = {"M80000", "D0000012301611", "D0110012301500", "D0200012302021",
                                       "D0300012300400", "D0400012315001"};

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "support/TestInstallFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -131,6 +132,23 @@ TEST_F(DiagnosticsWindowTest, NeitherEscNorTheWindowCloseCloseIt)
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
     w.Command1->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(DiagnosticsWindowTest, EveryCaptionHasRoomInBothLanguages)
+{
+    // The longest captions: the master's menu and clock page, in French too.
+    for (int language : {1, 2}) {
+        DiagnosticsWindow& w = open(ModuleType::Master, language);
+        for (int page : {3, 4, 5}) {
+            w.ShowDiagnosticsPage(page);
+            QApplication::processEvents();
+            for (QPushButton* b : w.findChildren<QPushButton*>()) {
+                if (!b->isVisible()) continue;
+                const int caption = b->fontMetrics().horizontalAdvance(b->text());
+                EXPECT_GE(b->width(), caption + 16) << language << " " << b->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(DiagnosticsWindowTest, OutputPageShowsTheOutputsOfTheKind)
