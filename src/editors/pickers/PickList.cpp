@@ -11,8 +11,19 @@ PickList::PickList(QWidget* parent, const QString& objectName) : box_(new QCombo
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setCompleter(nullptr);
     box_->setDuplicatesEnabled(true);
-    QObject::connect(box_, &QComboBox::activated, box_, [this](int) { runPick(); });
-    QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this](const QString&) { runTextChange(); });
+    // Leaving the edit field is no pick: a text the program set that matches
+    // an entry would otherwise be picked (and its handler run) when the
+    // focus leaves the box, also while its window closes.
+    QObject::disconnect(box_->lineEdit(), SIGNAL(editingFinished()), box_, nullptr);
+    picked_ = QObject::connect(box_, &QComboBox::activated, box_, [this](int) { runPick(); });
+    edited_ = QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this](const QString&) { runTextChange(); });
+}
+
+PickList::~PickList()
+{
+    // The box may outlive this object (its parent deletes it later).
+    QObject::disconnect(picked_);
+    QObject::disconnect(edited_);
 }
 
 QString PickList::text() const { return box_->currentText(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,6 +22,7 @@ class QWidget;
 class PickList {
 public:
     PickList(QWidget* parent, const QString& objectName);
+    ~PickList();
     PickList(const PickList&) = delete;
     PickList& operator=(const PickList&) = delete;
 
@@ -54,4 +56,5 @@ private:
     void runPick();
 
     QComboBox* box_;
+    QMetaObject::Connection picked_, edited_;
 };
