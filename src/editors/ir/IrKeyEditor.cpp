@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // The picture of the remote control is built into the program; the resource
@@ -73,6 +74,54 @@ IrKeyEditor::IrKeyEditor(ModuleStore& store, QWidget* parent) : QDialog(parent),
     buildWindow();
     connectHandlers();
     LoadIrKeyEditor();
+    reserveRoom();
+}
+
+void IrKeyEditor::reserveRoom()
+{
+    // The window keeps one size whatever the pickers show: it takes the
+    // largest of the key frame with each kind's pickers, before it is shown,
+    // and then hides them again as the opening has them.
+    Frame1->show();
+    Frame20->show();
+    Frame7->show();
+    Label1->show();
+    Label1->setText(IrKeyActions::heading(IrKeyActions::OnOffKey, lang()));
+    QSize room = sizeHint();
+    const std::function<void(bool)> sets[] = {
+        [this](bool on) {
+            Frame7->numberLabel()->setVisible(on);
+            Frame7->numberList().setVisible(on);
+            Frame7->actionLabel()->setVisible(on);
+            Frame7->actionList().setVisible(on);
+            Frame7->secondCodeList().setVisible(on);
+        },
+        [this](bool on) {
+            for (int i = 0; i < 4; ++i) {
+                Frame7->temperatureOption(i)->setVisible(on);
+                Frame7->temperatureList(i).setVisible(on);
+            }
+        },
+        [this](bool on) {
+            Frame7->audioFrame()->setVisible(on);
+            Frame7->audioLabel()->setVisible(on);
+            Frame7->valueList().setVisible(on);
+        },
+        [this](bool on) { Frame7->simulationFrame()->setVisible(on); },
+    };
+    for (const auto& set : sets) {
+        set(true);
+        layout()->invalidate();
+        room = room.expandedTo(sizeHint());
+        set(false);
+    }
+    Label1->clear();
+    Label1->hide();
+    Frame7->hide();
+    Frame20->hide();
+    Frame1->hide();
+    room_ = room;
+    resize(room);
 }
 
 IrKeyEditor::~IrKeyEditor() = default;
@@ -140,6 +189,7 @@ void IrKeyEditor::buildWindow()
     f1->addLayout(rows);
 
     Frame20 = named(new QGroupBox(Frame1), QStringLiteral("Frame20"));
+    keepRoomWhenHidden(Frame20);
     f1->addWidget(Frame20, 1);
     auto* f20 = new QVBoxLayout(Frame20);
     auto* numberLine = new QHBoxLayout;
@@ -179,7 +229,14 @@ void IrKeyEditor::connectHandlers()
     // The audio and simulation frames replace the temperature frame.
     Frame7->afterTypePick = [this] {
         const auto kind = Frame7->picks().kind;
-        if (kind == TargetKind::Audio || kind == TargetKind::Simulation) Frame7->hideTemperaturePickers(false);
+        if (kind == TargetKind::Audio || kind == TargetKind::Simulation) {
+            Frame7->hideTemperaturePickers(false);
+            // The frame was shown over the temperature pickers for a moment:
+            // the areas that held them ask for their new size, and the
+            // window takes back the size it had.
+            for (QWidget* area : Frame7->findChildren<QWidget*>()) area->updateGeometry();
+            QTimer::singleShot(0, this, [this] { resize(room_.expandedTo(minimumSizeHint())); });
+        }
     };
     // The audio caption appears with the zone choice.
     for (QRadioButton* zone : {Frame7->mainZoneOption(), Frame7->secondZoneOption()})

@@ -75,8 +75,10 @@ private:
     void connectHandlers();
     void LoadIrKeyEditor();
     void markSelectedKey();
+    void reserveRoom();
 
     ModuleStore& store_;
     int currentKey_ = -1;
+    QSize room_;  // the window's size: room for every kind's pickers
     IrKeyActions::StoreResult lastStore_ = IrKeyActions::StoreResult::NothingStored;
 };

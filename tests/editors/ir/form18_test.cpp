@@ -396,6 +396,23 @@ TEST_F(Form18Test, NoIrNumberOrAnotherKindStoresNothing)
     EXPECT_TRUE(store.IrImage.at(139).sameStoredForm(Cell("01")));
 }
 
+// The window has room for the key frame and the pickers from the start: it
+// does not grow when they appear.
+TEST_F(Form18Test, TheWindowKeepsItsSizeAsThePickersAppear)
+{
+    QTest::qWait(20);
+    const QSize atOpening = window->size();
+    clickKey(3);
+    pickIrNumber(1);
+    pick(w(), "Combo8", "D");
+    for (const char* kind : {"Audio interface", "Temp. module", "Simulatiemodule", "Dimmodule"}) {
+        pick(w(), "Combo9", kind);
+        if (QString(kind) == "Audio interface") click(w(), "Option12");
+        QTest::qWait(20);
+        EXPECT_EQ(window->size(), atOpening) << kind;
+    }
+}
+
 TEST_F(Form18Test, LeavingClosesWithoutEnablingSend)
 {
     QTest::mouseClick(window->Command3, Qt::LeftButton);
