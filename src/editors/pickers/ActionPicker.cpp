@@ -66,6 +66,7 @@ ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWid
         allOutputs_ = new QCheckBox(this);
         allOutputs_->setObjectName(n.allOutputsBox);
     }
+    if (options_.outputBoxes) buildOutputBoxes();
 
     temperatureArea_ = new QWidget(this);
     if (!n.temperatureFrame.isEmpty()) temperatureArea_->setObjectName(n.temperatureFrame);
@@ -104,6 +105,7 @@ ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWid
     hideNumberAndAction();
     hideCodePickers();
     if (allOutputs_) allOutputs_->hide();
+    if (outputArea_) setOutputView(0);
     hideTemperaturePickers(true);
     audioFrame_->hide();
     value_->hide();
@@ -112,6 +114,54 @@ ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWid
 }
 
 ActionPicker::~ActionPicker() = default;
+
+void ActionPicker::buildOutputBoxes()
+{
+    const ActionPickerNames& n = options_.names;
+    outputArea_ = new QWidget(this);
+    auto* grid = new QGridLayout(outputArea_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    outputCaption_ = makeLabel(outputArea_, n.outputCaption);
+    grid->addWidget(outputCaption_, 0, 0, 1, 4);
+    // Four boxes a row: the dimmer's, the Lumora module's and all twelve
+    // fill one, two and three rows.
+    for (int k = 0; k < 12; ++k) {
+        auto* box = new QCheckBox(QString::number(k + 1), outputArea_);
+        box->setObjectName(n.outputBox.arg(n.firstOutputBox + k));
+        grid->addWidget(box, 1 + k / 4, k % 4);
+        outputBoxes_[static_cast<std::size_t>(k)] = box;
+    }
+    grid->setColumnStretch(4, 1);
+}
+
+QCheckBox* ActionPicker::outputBox(int output) const
+{
+    return output >= 1 && output <= 12 ? outputBoxes_[static_cast<std::size_t>(output - 1)] : nullptr;
+}
+
+std::array<bool, 12> ActionPicker::outputTicks() const
+{
+    std::array<bool, 12> ticks{};
+    for (std::size_t k = 0; k < ticks.size(); ++k) ticks[k] = outputBoxes_[k] && outputBoxes_[k]->isChecked();
+    return ticks;
+}
+
+void ActionPicker::setOutputView(int count)
+{
+    if (!outputArea_) return;
+    for (int k = 0; k < 12; ++k) {
+        QCheckBox* box = outputBoxes_[static_cast<std::size_t>(k)];
+        box->setChecked(false);
+        box->setVisible(k < count);
+    }
+    outputCaption_->setVisible(count > 0);
+    outputArea_->setVisible(count > 0);
+}
+
+QString ActionPicker::typePrompt() const
+{
+    return options_.emptyTypePrompt ? QString() : PickerLists::prompt(lang(), options_.blankInPrompt);
+}
 
 void ActionPicker::buildMarendoGroup()
 {
@@ -195,6 +245,7 @@ void ActionPicker::buildLayout()
     layout_->addWidget(extras_, 2, 0, 1, 2);
 
     layout_->addWidget(valueArea, 3, 0, 1, 2);
+    if (outputArea_) layout_->addWidget(outputArea_, 3, 0, 1, 2);
     layout_->addWidget(audioFrame_, 3, 0, 1, 2);
     layout_->addWidget(simulationFrame_, 3, 0, 1, 2);
     if (marendoFrame_) layout_->addWidget(marendoFrame_, 3, 0, 1, 2);

@@ -115,6 +115,14 @@ public:
     bool allOutputsTicked() const;
     QGroupBox* marendoFrame() const { return marendoFrame_; }
     PickList* firstCodeList() { return firstCode_.get(); }
+    // The output boxes (options.outputBoxes): output 1..12, null without.
+    QCheckBox* outputBox(int output) const;
+    QLabel* outputCaption() const { return outputCaption_; }
+    // Which of outputs 1..12 are ticked (index output - 1).
+    std::array<bool, 12> outputTicks() const;
+    // Shows the boxes of outputs 1..count with their caption (none for 0),
+    // unticking all twelve first.
+    void setOutputView(int count);
 
     // Places a window's own control in the picker's frame: below the letter
     // and type lists (the "no second function" box), or to the right of the
@@ -139,6 +147,9 @@ private:
     void hideStandardSet();
     void hideCodePickers();
     void buildMarendoGroup();
+    void buildOutputBoxes();
+    void pickOutputBoxes();
+    QString typePrompt() const;
     void setOutputCaptions(bool detector);
     void connectHandlers();
     void buildLayout();
@@ -170,6 +181,9 @@ private:
     QGridLayout* layout_ = nullptr;
     QWidget* extras_ = nullptr;
     QWidget* footer_ = nullptr;
+    QWidget* outputArea_ = nullptr;
+    QLabel* outputCaption_ = nullptr;
+    std::array<QCheckBox*, 12> outputBoxes_{};
 };
 
 // Sets every option of a group to not set (a program's change to "not set"

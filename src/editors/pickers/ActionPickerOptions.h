@@ -36,6 +36,11 @@ struct ActionPickerNames {
     // Only with ActionPickerOptions::marendoGroup: the group of the two code
     // lists (the second one is secondCodeList), and its heading.
     QString marendoFrame = "Frame2", firstCodeList = "Combo3", marendoLabel = "Label2";
+    // Only with ActionPickerOptions::outputBoxes: the caption over the boxes
+    // and the boxes of outputs 1..12, named outputBox with the number
+    // firstOutputBox .. firstOutputBox + 11 ("Check5".."Check16").
+    QString outputCaption = "Label12", outputBox = "Check%1";
+    int firstOutputBox = 5;
 
     static ActionPickerNames form8First() { return {}; }
     static ActionPickerNames form8Second()
@@ -108,6 +113,17 @@ struct ActionPickerOptions {
     // Hiding the temperature pickers (another kind, a letter without a kind)
     // leaves the enabled state that the last temperature mode gave the lists.
     bool temperatureListsKeepState = false;
+    // A tick box per output in place of the number and action lists (the
+    // simulation module's participating actions): a kind pick shows the
+    // boxes of the kind's outputs (relay and DC relay 12, dimmer 4, Lumora
+    // 8), all unticked; a mood shows the number list alone.
+    bool outputBoxes = false;
+    // A module letter pick only opens the type list: the kind picked
+    // before, its pickers and their picks stay until a kind is picked.
+    bool letterPickOpensTypeListOnly = false;
+    // The type list's prompt is the empty text, and only the mood and
+    // Marendo words stand in it as its own texts.
+    bool emptyTypePrompt = false;
 
     ActionPickerNames names;
 

@@ -15,10 +15,19 @@
 void ActionPicker::pickTargetLetter()
 {
     if (refuseLetterPick && refuseLetterPick()) return;
+    if (options_.letterPickOpensTypeListOnly) {
+        const QString t = letter_->text();
+        const bool moodOrCode = (t == QLatin1String("S") && options_.offerMood)
+                                || (t == QLatin1String("Z") && options_.offerMarendo);
+        if (!moodOrCode) {
+            type_->setEnabled(true);
+            return;
+        }
+    }
     if (allOutputs_) allOutputs_->hide();
     const int l = lang();
     if (!options_.secondFunction) action_->setText(QString());
-    type_->setText(PickerLists::prompt(l, options_.blankInPrompt));
+    type_->setText(typePrompt());
     type_->setEnabled(true);
 
     const QString letterText = letter_->text();
@@ -73,6 +82,7 @@ ActionPicker::LetterOutcome ActionPicker::noKindFound(bool offerMoodAndCode)
     const int l = lang();
     typeLabel_->setEnabled(true);
     hideNumberAndAction();
+    setOutputView(0);
     hideTemperaturePickers(!options_.temperatureListsKeepState);
     audioFrame_->hide();
     simulationFrame_->hide();
@@ -150,6 +160,10 @@ void ActionPicker::pickTargetType()
     const int l = lang();
     if (allOutputs_) allOutputs_->hide();
     if (marendoFrame_) marendoFrame_->hide();
+    if (options_.outputBoxes) {
+        pickOutputBoxes();
+        return;
+    }
     numberLabel_->show();
     actionLabel_->show();
     number_->setEnabled(true);
@@ -237,11 +251,31 @@ void ActionPicker::pickTargetType()
     if (afterTypePick) afterTypePick();
 }
 
+void ActionPicker::pickOutputBoxes()
+{
+    hideNumberAndAction();
+    hideStandardSet();
+    const int position = type_->position();
+    int outputs = 12;
+    if (position >= 0 && position < static_cast<int>(options_.kinds.size())) {
+        const TargetKind kind = options_.kinds[static_cast<std::size_t>(position)];
+        if (kind == TargetKind::Dimmer) outputs = 4;
+        else if (kind == TargetKind::Lumora) outputs = 8;
+    }
+    setOutputView(outputs);
+    if (afterTypePick) afterTypePick();
+}
+
 void ActionPicker::resetTypePrompt()
 {
-    if (PickerLists::isTypeListOwnText(type_->text(), options_.offerMood)) return;
-    type_->setText(PickerLists::prompt(lang(), options_.blankInPrompt));
+    const QString text = type_->text();
+    const bool own = options_.emptyTypePrompt
+                         ? text == PickerLists::moodWord(1) || text == PickerLists::moodWord(2) || text == PickerLists::marendoWord()
+                         : PickerLists::isTypeListOwnText(text, options_.offerMood);
+    if (own) return;
+    type_->setText(typePrompt());
     hideNumberAndAction();
+    setOutputView(0);
     hideTemperaturePickers(false);
     audioFrame_->hide();
     simulationFrame_->hide();

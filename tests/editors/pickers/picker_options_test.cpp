@@ -276,3 +276,70 @@ TEST_F(ProgramPicker, OneHeaderAndTemperatureListsKeepTheirState)
     EXPECT_FALSE(enabled(root(), "Combo12"));
     EXPECT_FALSE(find<QRadioButton>(root(), "Option2")->isChecked());
 }
+
+// The simulation module's participating actions: a letter opens the type
+// list only, the kinds show tick boxes per output, the prompt is empty and
+// only the mood word stands in the type list.
+TEST(PickerOptions, OutputBoxesAndALetterThatOnlyOpensTheTypeList)
+{
+    ModuleStore store;
+    store.ModuleTypeCode = 7;
+    ActionPickerOptions o;
+    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::DcRelay, TargetKind::Lumora};
+    o.lumoraAsModule = true;
+    o.offerMarendo = false;
+    o.lookup = KindLookup::None;
+    o.hasApply = false;
+    o.twoDigitNumbers = true;
+    o.letterTypingClearsType = true;
+    o.outputBoxes = true;
+    o.letterPickOpensTypeListOnly = true;
+    o.emptyTypePrompt = true;
+    ActionPicker p(store, o);
+    p.fillLetterAndTypeLists();
+    p.letterList().setEnabled(true);
+    EXPECT_EQ(items(combo(&p, "Combo4")).last(), "S");
+    EXPECT_EQ(text(&p, "Combo5"), "");
+    EXPECT_FALSE(shown(&p, "Check5"));
+
+    pick(&p, "Combo4", "S");
+    EXPECT_EQ(text(&p, "Combo5"), "Sfeer");
+    EXPECT_FALSE(enabled(&p, "Combo5"));
+    EXPECT_EQ(items(combo(&p, "Combo6")), PickerLists::numbers(1, 50, true));
+    pick(&p, "Combo4", "S");
+    EXPECT_EQ(combo(&p, "Combo6")->count(), 50);
+
+    // A module letter opens the kind list and leaves the rest as it was.
+    pick(&p, "Combo4", "C");
+    EXPECT_TRUE(enabled(&p, "Combo5"));
+    EXPECT_EQ(text(&p, "Combo5"), "Sfeer");
+    EXPECT_TRUE(shown(&p, "Combo6"));
+
+    pick(&p, "Combo5", "Dimmodule");
+    EXPECT_FALSE(shown(&p, "Combo6"));
+    EXPECT_TRUE(shown(&p, "Label12"));
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(p.outputBox(k)->isVisibleTo(&p), k <= 4) << k;
+    p.outputBox(2)->setChecked(true);
+    pick(&p, "Combo5", "Dimmodule");
+    EXPECT_FALSE(p.outputBox(2)->isChecked());
+    p.outputBox(3)->setChecked(true);
+    pick(&p, "Combo5", "Lumora module");
+    EXPECT_FALSE(p.outputTicks()[2]);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(p.outputBox(k)->isVisibleTo(&p), k <= 8) << k;
+    EXPECT_EQ(p.outputBox(5)->objectName(), "Check9");
+    pick(&p, "Combo5", "Relaismodule DC");
+    EXPECT_TRUE(p.outputBox(12)->isVisibleTo(&p));
+
+    // Typed kind: emptied, no boxes; the kind list stays open.
+    type(&p, "Combo5", "x");
+    EXPECT_EQ(text(&p, "Combo5"), "");
+    EXPECT_FALSE(shown(&p, "Check5"));
+    EXPECT_TRUE(enabled(&p, "Combo5"));
+    // Typed letter: letter and kind emptied, the kind list closed.
+    pick(&p, "Combo5", "Relaismodule");
+    type(&p, "Combo4", "B");
+    EXPECT_EQ(text(&p, "Combo4"), "");
+    EXPECT_EQ(text(&p, "Combo5"), "");
+    EXPECT_FALSE(enabled(&p, "Combo5"));
+    EXPECT_FALSE(shown(&p, "Check5"));
+}
