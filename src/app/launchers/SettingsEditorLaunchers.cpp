@@ -5,6 +5,7 @@
 #include "editors/audio/AudioInterfaceSettings.h"
 #include "editors/audio/AudioSettings.h"
 #include "editors/ir/IrKeyEditor.h"
+#include "editors/simulation/SimulationEditor.h"
 #include "link/image/ModuleKinds.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
@@ -41,9 +42,12 @@ std::function<void()> sendButtonEnabler(LauncherContext& c)
     };
 }
 
-void openIrKeyEditor(LauncherContext& c)
+// The I.R. and simulation windows refuse the module's own address as a
+// target.
+template <typename Window>
+void openWithOwnAddress(LauncherContext& c)
 {
-    IrKeyEditor window(c.store, &c.form);
+    Window window(c.store, &c.form);
     prepare(c, window);
     LauncherContext* context = &c;
     window.ownAddress = [context] { return addressOf(*context); };
@@ -67,7 +71,8 @@ void OpenModuleSettingsEditor(LauncherContext& c)
 {
     switch (c.store.ModuleTypeCode) {
     case ModuleType::Audio: openAudioSettings(c); break;
-    case ModuleType::Ir: openIrKeyEditor(c); break;
+    case ModuleType::Simulation: openWithOwnAddress<SimulationEditor>(c); break;
+    case ModuleType::Ir: openWithOwnAddress<IrKeyEditor>(c); break;
     default: break;
     }
 }

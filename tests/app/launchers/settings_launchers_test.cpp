@@ -5,6 +5,7 @@
 #include "app/connect/ModuleLink.h"
 #include "editors/audio/AudioInterfaceSettings.h"
 #include "editors/ir/IrKeyEditor.h"
+#include "editors/simulation/SimulationEditor.h"
 
 #include <QCheckBox>
 
@@ -107,6 +108,28 @@ TEST_F(SettingsLaunchers, AudioInterfaceOpensItsSettings)
         EXPECT_EQ(surround, language == 1);
         EXPECT_EQ(store.AudioImage.at(135), language == 1 ? 2 : 42);
         EXPECT_EQ(store.AudioImage.at(183), language == 1 ? 5 : 42);
+        EXPECT_TRUE(form->Command2->isEnabled());
+    }
+}
+
+TEST_F(SettingsLaunchers, SimulationModuleOpensItsWindow)
+{
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        startWith(language, ModuleType::Simulation);
+        store.SimulationImage.fill(Cell(42));
+        QString title;
+        QString own;
+        press([&](QWidget* w) {
+            auto* window = qobject_cast<SimulationEditor*>(w);
+            ASSERT_NE(window, nullptr);
+            title = window->windowTitle();
+            own = window->ownAddress ? window->ownAddress() : QString();
+            window->Command1->click();
+        });
+        EXPECT_EQ(title, language == 1 ? "Simulatiemodule KM2524 <adres = D>" : "Module simulation KM2524 <adresse = D>");
+        EXPECT_EQ(own, "D");
+        EXPECT_EQ(form->Combo1->currentText(), "KM2524");
         EXPECT_TRUE(form->Command2->isEnabled());
     }
 }
