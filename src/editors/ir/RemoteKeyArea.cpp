@@ -1,19 +1,30 @@
 #include "editors/ir/RemoteKeyArea.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 RemoteKeyArea::RemoteKeyArea(QWidget* parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
-    setSelected(false);
 }
 
 void RemoteKeyArea::setSelected(bool selected)
 {
+    if (selected_ == selected) return;
     selected_ = selected;
-    setStyleSheet(selected ? QStringLiteral("QLabel { border: 3px solid #1f6fd6; border-radius: 8px; background: transparent; }")
-                           : QStringLiteral("QLabel { border: none; background: transparent; }"));
+    update();
+}
+
+void RemoteKeyArea::paintEvent(QPaintEvent*)
+{
+    // The area itself is transparent; the selected key gets a frame.
+    if (!selected_) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1f, 0x6f, 0xd6), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 8, 8);
 }
 
 void RemoteKeyArea::mousePressEvent(QMouseEvent* event)

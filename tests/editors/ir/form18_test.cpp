@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QImage>
 #include <QTest>
 #include <memory>
 
@@ -121,6 +122,16 @@ TEST_F(Form18Test, AClickOnTheRemoteSelectsTheKeyAndShowsItsActions)
         EXPECT_EQ(window->Command1[static_cast<std::size_t>(j)]->isVisible(), j < 4) << j;
     }
     EXPECT_TRUE(window->Label5[3]->isSelected());
+    // The user sees it: the selected key carries a blue frame on the picture,
+    // the others none.
+    const auto frameAtEdge = [this](int key) {
+        const QImage picture = window->Image1->grab().toImage();
+        const QRect area = window->Label5[static_cast<std::size_t>(key)]->geometry();
+        const QColor c = picture.pixelColor(area.left() + 1, area.center().y());
+        return c.blue() > 150 && c.red() < 100;
+    };
+    EXPECT_TRUE(frameAtEdge(3));
+    EXPECT_FALSE(frameAtEdge(4));
 
     clickKey(10);
     EXPECT_EQ(window->Label1->text(), "Acties voor toets ON/OFF");
