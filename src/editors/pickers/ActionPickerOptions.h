@@ -157,4 +157,23 @@ struct ActionPickerOptions {
         o.names = ActionPickerNames::form8Second();
         return o;
     }
+    // The simulation module's participating actions: a module letter
+    // ("A".."R") or "S", the four module kinds with a tick box per output,
+    // moods "01".."50"; the kind is always left to the user. The names stay
+    // the defaults: the window gives its own.
+    static ActionPickerOptions participatingActions()
+    {
+        ActionPickerOptions o;
+        o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::DcRelay, TargetKind::Lumora};
+        o.lumoraAsModule = true;
+        o.offerMarendo = false;
+        o.lookup = KindLookup::None;
+        o.hasApply = false;
+        o.twoDigitNumbers = true;
+        o.letterTypingClearsType = true;
+        o.outputBoxes = true;
+        o.letterPickOpensTypeListOnly = true;
+        o.emptyTypePrompt = true;
+        return o;
+    }
 };

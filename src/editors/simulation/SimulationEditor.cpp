@@ -42,17 +42,7 @@ T* named(T* w, const char* name)
 // module") with a box per output, or the mood number "01".."50".
 ActionPickerOptions participatingPickerOptions()
 {
-    ActionPickerOptions o;
-    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::DcRelay, TargetKind::Lumora};
-    o.lumoraAsModule = true;
-    o.offerMarendo = false;
-    o.lookup = KindLookup::None;
-    o.hasApply = false;
-    o.twoDigitNumbers = true;
-    o.letterTypingClearsType = true;
-    o.outputBoxes = true;
-    o.letterPickOpensTypeListOnly = true;
-    o.emptyTypePrompt = true;
+    ActionPickerOptions o = ActionPickerOptions::participatingActions();
     ActionPickerNames& n = o.names;
     n.frame = QStringLiteral("Frame6");
     n.letterLabel = QStringLiteral("Label10");
@@ -164,8 +154,10 @@ void SimulationEditor::buildWindow()
                         rowHeight * (PA::EntryCount / PA::Columns) + 2 * Grid1->frameWidth());
     actions->addWidget(Grid1, 0, Qt::AlignTop);
     buildEditFrame();
-    actions->addWidget(Frame6, 1);
-    f1->addLayout(actions);
+    // The room the edit frame does not take (a mood shows fewer pickers than
+    // twelve outputs) stays below it: the frames above keep their height.
+    actions->addWidget(Frame6, 1, Qt::AlignTop);
+    f1->addLayout(actions, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -271,13 +263,16 @@ void SimulationEditor::connectHandlers()
     connect(Check2, &QCheckBox::toggled, this, [this] { ToggleNoLight(); });
     connect(Check3, &QCheckBox::toggled, this, [this] { ToggleNoPeriod1(); });
     connect(Check4, &QCheckBox::toggled, this, [this] { ToggleNoPeriod2(); });
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) LTC::Condition(store_.SimulationImage, LTC::Cells::simulation()).setCombination(LTC::And);
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) LTC::Condition(store_.SimulationImage, LTC::Cells::simulation()).setCombination(LTC::Or);
-    });
+    // A combination or sensitivity shown at the nearer end of its values is
+    // stored as soon as the user takes it, also without changing it.
+    for (QRadioButton* option : {Option1, Option2}) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on) storeCombination(option);
+        });
+        connect(option, &QRadioButton::clicked, this, [this, option] { storeCombination(option); });
+    }
     connect(Slider1, &QSlider::valueChanged, this, [this] { StoreSensitivity(); });
+    connect(Slider1, &QSlider::sliderReleased, this, [this] { StoreSensitivity(); });
     connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { EditParticipatingAction(r, c); });
     connect(Command1, &QPushButton::clicked, this, [this] { CloseSimulationEditor(); });
     connect(Command2, &QPushButton::clicked, this, [this] { AddParticipatingAction(); });
@@ -304,9 +299,20 @@ void SimulationEditor::setQuietly(PickList& box, const QString& text)
     quiet_ = was;
 }
 
+void SimulationEditor::storeCombination(QRadioButton* option)
+{
+    LTC::Condition(store_.SimulationImage, LTC::Cells::simulation())
+        .setCombination(option == Option1 ? LTC::And : LTC::Or);
+}
+
 void SimulationEditor::selectOption(QRadioButton* option)
 {
-    if (!option->isChecked()) option->setChecked(true);
+    // An option that is shown selected already (a combination out of range
+    // shows at the nearer one) stores its value all the same.
+    if (option->isChecked())
+        storeCombination(option);
+    else
+        option->setChecked(true);
 }
 
 // ---------------------------------------------------------------- opening

@@ -84,6 +84,7 @@ private:
     void showGrid(const std::array<std::string, 25>& texts);
     void applyEnabling();
     void selectOption(QRadioButton* option);
+    void storeCombination(QRadioButton* option);
     void ClearPeriod(int period);
     void setQuietly(PickList& box, const QString& text);
     PickList& fromBox(int period) const;

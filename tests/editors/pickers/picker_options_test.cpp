@@ -284,17 +284,7 @@ TEST(PickerOptions, OutputBoxesAndALetterThatOnlyOpensTheTypeList)
 {
     ModuleStore store;
     store.ModuleTypeCode = 7;
-    ActionPickerOptions o;
-    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::DcRelay, TargetKind::Lumora};
-    o.lumoraAsModule = true;
-    o.offerMarendo = false;
-    o.lookup = KindLookup::None;
-    o.hasApply = false;
-    o.twoDigitNumbers = true;
-    o.letterTypingClearsType = true;
-    o.outputBoxes = true;
-    o.letterPickOpensTypeListOnly = true;
-    o.emptyTypePrompt = true;
+    const ActionPickerOptions o = ActionPickerOptions::participatingActions();
     ActionPicker p(store, o);
     p.fillLetterAndTypeLists();
     p.letterList().setEnabled(true);

@@ -328,6 +328,11 @@ TEST_F(Form15Test, ValuesOutOfRangeAreShownClampedAndKept)
     EXPECT_EQ(cell(132), 9);
     EXPECT_EQ(cell(123), 5);
     EXPECT_EQ(cell(130), 7);
+    // The user acts: no light condition selects EN, which is stored although
+    // it was shown selected already.
+    window->Check2->click();
+    EXPECT_EQ(cell(125), 60);
+    EXPECT_EQ(cell(130), 1);
 
     store.SimulationImage.set(132, Cell(-3));
     store.SimulationImage.set(123, Cell(-1));
@@ -339,6 +344,10 @@ TEST_F(Form15Test, ValuesOutOfRangeAreShownClampedAndKept)
     EXPECT_TRUE(window->Option2->isChecked());
     EXPECT_EQ(cell(132), -3);
     EXPECT_EQ(cell(130), -2);
+    window->Option2->click();
+    EXPECT_EQ(cell(130), 0);
+    emit window->Slider1->sliderReleased();  // taken and let go where it stood
+    EXPECT_EQ(cell(132), 0);
     window->Slider1->setValue(1);
     EXPECT_EQ(cell(132), 1);
     window->Check17->click();
@@ -538,14 +547,24 @@ TEST_F(Form15Test, TheWindowKeepsItsSizeWhenTheEditFrameOpens)
     open();
     QTest::qWait(20);
     const QSize atOpening = window->size();
+    // Nor do the frames above the list move: the condition frame and the
+    // grid keep their places whatever the edit frame shows.
+    const QRect conditions = window->Frame3->geometry();
+    const QPoint grid = window->Grid1->mapTo(window.get(), QPoint(0, 0));
+    const auto unmoved = [&] {
+        QTest::qWait(20);
+        EXPECT_EQ(window->size(), atOpening);
+        EXPECT_EQ(window->Frame3->geometry(), conditions);
+        EXPECT_EQ(window->Grid1->mapTo(window.get(), QPoint(0, 0)), grid);
+    };
     doubleClick(0, 0);
     pick(w(), "Combo7", "D");
     pick(w(), "Combo8", "Relaismodule");
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), atOpening);
+    unmoved();
     pick(w(), "Combo7", "S");
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), atOpening);
+    unmoved();
+    click(w(), "Command3");
+    unmoved();
 }
 
 TEST_F(Form15Test, LeavingEnablesSend)
