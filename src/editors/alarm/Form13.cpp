@@ -46,6 +46,19 @@ QComboBox* valueList(QWidget* parent, const char* name)
     return c;
 }
 
+// The code text of an action: a sunken field with room for any code, so
+// that it reads as something to click on.
+QLabel* codeLabel(QWidget* parent, const char* name)
+{
+    auto* l = named(new QLabel(parent), name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("W00000")) + 12);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
 // The window's member of the picker family: the program editors' rules,
 // with the six kinds a detector action can aim at and the alarm module's
 // own letter getting no kind.
@@ -167,9 +180,7 @@ QGroupBox* Form13::buildConditionFrame()
     Frame3 = named(new QGroupBox(Frame20), "Frame3");
     auto* f3 = new QGridLayout(Frame3);
     Label2 = named(new QLabel(Frame3), "Label2");
-    Label1 = named(new QLabel(Frame3), "Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(QStringLiteral("W00000")));
+    Label1 = codeLabel(Frame3, "Label1");
     Label1->installEventFilter(this);
     auto* code = new QHBoxLayout;
     code->addWidget(Label2);
@@ -234,9 +245,7 @@ QGroupBox* Form13::buildEndFrame()
     Frame4 = named(new QGroupBox(Frame20), "Frame4");
     auto* f4 = new QGridLayout(Frame4);
     Label10 = named(new QLabel(Frame4), "Label10");
-    Label13 = named(new QLabel(Frame4), "Label13");
-    Label13->setTextFormat(Qt::PlainText);
-    Label13->setMinimumWidth(Label13->fontMetrics().horizontalAdvance(QStringLiteral("W00000")));
+    Label13 = codeLabel(Frame4, "Label13");
     Label13->installEventFilter(this);
     auto* code = new QHBoxLayout;
     code->addWidget(Label10);
