@@ -24,3 +24,10 @@ void BlockEditorDialog::leave()
     leaving_ = true;
     accept();
 }
+
+void BlockEditorDialog::keepRoomWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}

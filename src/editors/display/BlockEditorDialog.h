@@ -13,6 +13,9 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void leave();
+    // The widget keeps its room in the window while hidden, so that showing
+    // it later does not resize the window under the user's eyes.
+    static void keepRoomWhenHidden(QWidget* widget);
 
 private:
     bool leaving_ = false;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace displaylayout;
 
@@ -149,11 +150,17 @@ void Form6::buildWindow()
     auto* choices = new QGridLayout;
     const int letterWidth = fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 40;
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("888")) + 40;
+    // The choice captions are written when the first page shows; their
+    // column is as wide from the start, so the window does not widen then.
+    int captionWidth = 0;
+    for (int k = 1; k <= Choices; ++k)
+        captionWidth = std::max(captionWidth, fontMetrics().horizontalAdvance(displaytexts::choiceLabel(lang(), k)));
     for (int k = 1; k <= Choices; ++k) {
         const int i = k - 1;
         const int row = i / 2;
         const int column = (i % 2) * 4;
         choiceLabels[i] = named(new QLabel(Frame1), QStringLiteral("Label%1").arg(k + 3));
+        if (captionWidth > 0) choiceLabels[i]->setFixedWidth(captionWidth + 2);
         nameBoxes[i] = textBox(Frame1, QStringLiteral("Text%1").arg(k <= 9 ? k + 1 : 12), ChoiceNameWidth);
         auto* outputs = new QWidget(Frame1);
         auto* pair = new QHBoxLayout(outputs);
@@ -209,6 +216,11 @@ void Form6::buildWindow()
     f2->setColumnStretch(5, 1);
     f1->addWidget(Frame2);
     root->addWidget(Frame1);
+    // The page area keeps its room while a block loads, so the window opens
+    // at the size it edits in; the automation outputs unfold below the
+    // choices and fold away again (the window follows its contents).
+    keepRoomWhenHidden(Frame1);
+    root->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* bottom = new QHBoxLayout;
     Text11 = named(new QLineEdit(this), "Text11");
@@ -223,6 +235,10 @@ void Form6::buildWindow()
     bottom->addWidget(Command1);
     root->addLayout(bottom);
     root->addStretch(1);
+    // The main-screen keys and the leave button are hidden while a block
+    // loads; they keep their room too.
+    for (QWidget* w : std::initializer_list<QWidget*>{Label14, Label16, Text13, Label17, Text15, Command1})
+        keepRoomWhenHidden(w);
 }
 
 void Form6::connectHandlers()
@@ -357,8 +373,6 @@ void Form6::finishPageLoad(const DisplayPagesFinish& finish)
     Command1->show();
     Combo1->setEnabled(true);
     Frame3->setEnabled(true);
-    // The page area has appeared in a window sized for the loading state.
-    if (isVisible()) adjustSize();
 }
 
 void Form6::showReadFailed()

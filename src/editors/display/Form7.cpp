@@ -43,6 +43,7 @@ Form7::Form7(ModuleStore& store, DisplayEditorHost host, QWidget* parent)
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
+    keepRoomWhenHidden(Command1);  // hidden while the names load: the window keeps its size
     bottom->addStretch(1);
     bottom->addWidget(Command1);
     root->addLayout(bottom);

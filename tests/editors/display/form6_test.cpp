@@ -2,6 +2,7 @@
 #include "link/decoders/DisplayTexts.h"
 #include "link/image/ModuleStore.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -346,6 +347,34 @@ TEST_F(Form6Test, ReadFinishedOrFailed)
     EXPECT_EQ(blockButtonsGiven, 1);
     EXPECT_EQ(sendEnabled, 0);
     EXPECT_TRUE(store.DisplayImage1.at(0).sameStoredForm(before));
+}
+
+// The window opens at the size it edits in: nothing jumps when the block
+// arrives; a choice's automation outputs unfold below the choices and fold
+// away again.
+TEST_F(Form6Test, TheWindowKeepsItsSizeWhenTheBlockArrives)
+{
+    for (int language : {1, 2}) {
+        store.settings.LanguageCode = language;
+        Form6 w(store, DisplayEditorHost{});
+        w.prepareBlockRead("...", 1020);
+        w.show();
+        QApplication::processEvents();
+        const QSize loading = w.size();
+        w.finishPageLoad(display::pagesFinish(language));
+        QApplication::processEvents();
+        EXPECT_EQ(w.size(), loading);
+
+        pickPage(w, 3);  // an automation page
+        QTest::mouseClick(w.outputButtons[1], Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.Frame2->isVisible());
+        EXPECT_GT(w.height(), loading.height());
+        EXPECT_GE(w.height(), w.minimumSizeHint().height()) << "the outputs are not squeezed";
+        QTest::mouseClick(w.Command12, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.size() == loading; }, 5000))
+            << "no empty band where the outputs were";
+    }
 }
 
 TEST_F(Form6Test, SecondDisplayReadsAndWritesItsOwnImage)

@@ -1,6 +1,7 @@
 #include "editors/display/Form7.h"
 #include "link/image/ModuleStore.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,21 @@ TEST_F(Form7Test, ReadFinishedOrFailed)
     EXPECT_EQ(store.WeekdayNameImage.number(0), 'Z') << "a failed read stores nothing";
     EXPECT_EQ(blockButtonsGiven, 1);
     EXPECT_EQ(sendEnabled, 0);
+}
+
+// The leave button appears when the names have come; the window does not
+// grow under it.
+TEST_F(Form7Test, TheWindowKeepsItsSizeWhenTheNamesArrive)
+{
+    Form7 w(store, DisplayEditorHost{});
+    w.prepareBlockRead();
+    w.show();
+    QApplication::processEvents();
+    const QSize loading = w.size();
+    w.finishWeekdayLoad({"ZON", "MAA", "DIN", "WOE", "DON", "VRI", "ZAT"});
+    QApplication::processEvents();
+    EXPECT_TRUE(w.Command1->isVisible());
+    EXPECT_EQ(w.size(), loading);
 }
 
 }  // namespace
