@@ -3,6 +3,7 @@
 #include "editors/temperature/Form4Controls.h"
 #include "editors/temperature/IdsAndValves.h"
 #include "editors/temperature/TemperatureWindowTexts.h"
+#include "link/decoders/TemperatureTexts.h"
 #include "link/image/ModuleStore.h"
 #include "texts/Texts.h"
 
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace form4controls;
 
@@ -81,17 +84,30 @@ QGroupBox* Form4::buildLiveTemperaturePage()
 {
     Frame10 = named(new QGroupBox(this), "Frame10");
     auto* l = new QVBoxLayout(Frame10);
+    // The wait notice lies over the readings until the first one comes, and
+    // the readings are as wide as the longest text a room can show: the
+    // window keeps its size while the readings arrive.
+    auto* readings = new QGridLayout;
+    auto* rooms = new QVBoxLayout;
     for (int n = 36; n <= 43; ++n) {
         auto* room = makeLabel(labels_, n, Frame10);
-        room->setMinimumWidth(room->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40);
-        l->addWidget(room);
+        int widest = room->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40;
+        for (int value : {96, 97, 98, 99}) {
+            room->setText(temperature::liveReadingText(lang(), n - 35, value, 8));
+            widest = std::max(widest, room->sizeHint().width());
+        }
+        room->clear();
+        room->setMinimumWidth(widest);
+        rooms->addWidget(room);
     }
+    readings->addLayout(rooms, 0, 0);
     Frame11 = named(new QGroupBox(Frame10), "Frame11");
     auto* wait = new QVBoxLayout(Frame11);
     Label44 = makeLabel(labels_, 44, Frame11);
     Label44->setAlignment(Qt::AlignCenter);
     wait->addWidget(Label44);
-    l->addWidget(Frame11);
+    readings->addWidget(Frame11, 0, 0, Qt::AlignVCenter);
+    l->addLayout(readings);
     Command3 = addCloseButton(l, "Command3", Frame10);
     return Frame10;
 }

@@ -104,6 +104,11 @@ QGroupBox* Form4::buildIdsAndValvesPage()
     Frame9 = named(new QGroupBox(Frame4), "Frame9");
     auto* own = new QVBoxLayout(Frame9);
     Label35 = makeLabel(labels_, 35, Frame9);
+    // The connection text comes and goes with the picked valve; its room
+    // stays, so the window does not change height with each pick.
+    QSizePolicy keepRoom = Label35->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Label35->setSizePolicy(keepRoom);
     Label35->hide();
     Label35->setMinimumWidth(Label35->fontMetrics().horizontalAdvance(
         QStringLiteral("Aansluiting P op de temperatuurmodule")));

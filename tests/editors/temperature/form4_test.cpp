@@ -2,9 +2,11 @@
 // over a store it edits.
 
 #include "editors/temperature/Form4.h"
+#include "link/decoders/TemperatureTexts.h"
 #include "link/image/ModuleStore.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -198,6 +200,24 @@ TEST_F(Form4Test, ValveOnTheModulesOwnConnection)
     EXPECT_EQ(store.TempLedIdsAndValves.at(66), 68);
     EXPECT_EQ(store.TempLedIdsAndValves.at(67), 1);
     EXPECT_EQ(w->Combo13->currentText(), "");
+}
+
+// The connection text comes and goes with the valve picked: the window
+// keeps its height meanwhile.
+TEST_F(Form4Test, TheValvePageKeepsItsHeightAsTheConnectionTextComesAndGoes)
+{
+    store.TempLedIdsAndValves.set(66, Cell(68));
+    store.TempLedIdsAndValves.set(67, Cell(5));
+    auto w = open(TemperaturePage::IdsAndValves);
+    w->show();
+    QApplication::processEvents();
+    const QSize opened = w->size();
+    pick(w->Combo2, 1);  // room 2, on the module's own connection
+    ASSERT_TRUE(w->Label35->isVisible());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return w->size() != opened; }, 300)) << "grew with the text";
+    pick(w->Combo2, 0);  // room 1, on a bus module
+    ASSERT_FALSE(w->Label35->isVisible());
+    EXPECT_FALSE(QTest::qWaitFor([&] { return w->size() != opened; }, 300)) << "shrank without it";
 }
 
 TEST_F(Form4Test, ThePumpWritesItsOwnCellsOnly)
@@ -434,6 +454,28 @@ TEST_F(Form4Test, CopyBoxesCopyTheDayOnScreen)
     for (QCheckBox* box : w->Check) EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(w->Check[4]->isEnabled());
     for (int i = 0; i < 672; ++i) EXPECT_TRUE(store.TempWeekTimes.at(i).sameStoredForm(copied.at(i))) << i;
+}
+
+// The wait notice gives way to the readings and the longest reading fits:
+// the window keeps the size it opened with, in both languages.
+TEST_F(Form4Test, TheLivePageKeepsItsSizeWhileTheReadingsCome)
+{
+    for (int language : {1, 2}) {
+        store.settings.LanguageCode = language;
+        Form4 w(store, TemperatureWindowHost{});
+        w.preparePage(TemperaturePage::LiveTemperatures, "D", 8);
+        w.beginRead(8, "...");
+        w.show();
+        QApplication::processEvents();
+        const QSize opened = w.size();
+        w.hideWaitNotice();
+        for (int room = 1; room <= 8; ++room)
+            w.setRoomReading(room, temperature::liveReadingText(language, room, 96, 8));
+        w.hideProgress();
+        w.enableLiveTemperatureClose();
+        EXPECT_FALSE(QTest::qWaitFor([&] { return w.size() != opened; }, 300))
+            << "from " << opened.width() << "x" << opened.height() << " to " << w.width() << "x" << w.height();
+    }
 }
 
 TEST_F(Form4Test, LiveReadingsAndClosing)
