@@ -156,6 +156,9 @@ void ActionPicker::setOutputView(int count)
     }
     outputCaption_->setVisible(count > 0);
     outputArea_->setVisible(count > 0);
+    // The boxes lie in the place of the number and action lists: in front,
+    // so that they take the user's clicks.
+    if (count > 0) outputArea_->raise();
 }
 
 QString ActionPicker::typePrompt() const

@@ -8,6 +8,7 @@
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -397,7 +398,17 @@ TEST_F(Form15Test, AddOutputsFromTheFirstEmptyCell)
               (QStringList{"Relaismodule", "Dimmodule", "Relaismodule DC", "Lumora module"}));
     pick(w(), "Combo7", "C");
     pick(w(), "Combo8", "Relaismodule");
-    for (const char* box : {"Check7", "Check11", "Check16"}) click(w(), box);
+    // Ticked as the user does, with the mouse where the box shows: the press
+    // goes to whatever lies in front there.
+    QApplication::processEvents();
+    for (const char* name : {"Check7", "Check11", "Check16"}) {
+        auto* box = find<QCheckBox>(w(), name);
+        const QPoint at = box->mapTo(w(), box->rect().center());
+        QWidget* front = w()->childAt(at);
+        ASSERT_NE(front, nullptr) << name;
+        QTest::mouseClick(front, Qt::LeftButton, {}, front->mapFrom(w(), at));
+        EXPECT_TRUE(box->isChecked()) << name;
+    }
     click(w(), "Command2");
     EXPECT_EQ(cell(181), 67);
     EXPECT_EQ(cell(182), 2);
