@@ -7,6 +7,7 @@
 #include "texts/Texts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -318,4 +319,12 @@ void AudioInterfaceSettings::CloseAudioSettings()
 {
     if (enableSend) enableSend();
     accept();
+}
+
+void AudioInterfaceSettings::reject() { CloseAudioSettings(); }
+
+void AudioInterfaceSettings::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    CloseAudioSettings();
 }

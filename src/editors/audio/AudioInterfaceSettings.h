@@ -7,6 +7,7 @@
 class ModuleStore;
 class PickList;
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -52,6 +53,12 @@ public:
     QCheckBox* Check1 = nullptr;  // loudness of the zone
     QCheckBox* Check2 = nullptr;  // surround
     QPushButton* Command1 = nullptr;
+
+protected:
+    // Esc and the window's close box leave as the window's button does, so
+    // every leave enables the send button.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     int lang() const;

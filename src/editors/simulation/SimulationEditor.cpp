@@ -11,6 +11,7 @@
 #include "texts/Texts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -663,4 +664,12 @@ void SimulationEditor::CloseSimulationEditor()
 {
     if (enableSend) enableSend();
     accept();
+}
+
+void SimulationEditor::reject() { CloseSimulationEditor(); }
+
+void SimulationEditor::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    CloseSimulationEditor();
 }

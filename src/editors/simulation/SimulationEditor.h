@@ -9,6 +9,7 @@ class ActionPicker;
 class ModuleStore;
 class PickList;
 class QCheckBox;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -70,6 +71,12 @@ public:
     QTableWidget* Grid1 = nullptr;
     ActionPicker* Frame6 = nullptr;  // the edit frame: Combo7, Combo8, Check5..Check16, Combo1
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+
+protected:
+    // Esc and the window's close box leave as the window's button does, so
+    // every leave enables the send button.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     int lang() const;

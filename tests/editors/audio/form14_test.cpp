@@ -223,4 +223,18 @@ TEST_F(Form14Test, OpeningWithSurroundOnAppliesItAndLeavingEnablesSend)
     EXPECT_FALSE(window->isVisible());
 }
 
+// Esc and the close box are leaves too: the changes made stay in the image,
+// so the send button must come with them.
+TEST_F(Form14Test, EscAndTheCloseBoxLeaveAsVerlatenDoes)
+{
+    open();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(sendEnabled, 1);
+    EXPECT_FALSE(window->isVisible());
+    open();
+    window->close();
+    EXPECT_EQ(sendEnabled, 2);
+    EXPECT_FALSE(window->isVisible());
+}
+
 }  // namespace

@@ -584,6 +584,15 @@ TEST_F(Form15Test, LeavingEnablesSend)
     click(w(), "Command1");
     EXPECT_EQ(sendEnabled, 1);
     EXPECT_FALSE(window->isVisible());
+    // Esc and the close box leave as Verlaten does.
+    open();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(sendEnabled, 2);
+    EXPECT_FALSE(window->isVisible());
+    open();
+    window->close();
+    EXPECT_EQ(sendEnabled, 3);
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
