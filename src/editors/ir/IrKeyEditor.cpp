@@ -3,6 +3,7 @@
 #include "editors/ir/RemoteControlLayout.h"
 #include "editors/ir/RemoteKeyArea.h"
 #include "editors/pickers/ActionPicker.h"
+#include "editors/pickers/PickList.h"
 #include "editors/pickers/PickerLists.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
@@ -65,6 +66,16 @@ void keepRoomWhenHidden(QWidget* w)
     w->setSizePolicy(p);
 }
 
+// Before the window is shown no layout request is handled, so the size
+// hints that the areas keep would still be those of the controls shown
+// before: every layout and area is told to measure again.
+void forgetSizeHints(QWidget* root)
+{
+    for (QLayout* layout : root->findChildren<QLayout*>()) layout->invalidate();
+    for (QWidget* w : root->findChildren<QWidget*>()) w->updateGeometry();
+    if (root->layout()) root->layout()->invalidate();
+}
+
 }  // namespace
 
 IrKeyEditor::IrKeyEditor(ModuleStore& store, QWidget* parent) : QDialog(parent), store_(store)
@@ -111,7 +122,7 @@ void IrKeyEditor::reserveRoom()
     };
     for (const auto& set : sets) {
         set(true);
-        layout()->invalidate();
+        forgetSizeHints(this);
         room = room.expandedTo(sizeHint());
         set(false);
     }
@@ -204,6 +215,18 @@ void IrKeyEditor::buildWindow()
 
     Frame7 = new ActionPicker(store_, irPickerOptions(), Frame20);
     keepRoomWhenHidden(Frame7);
+    // The audio caption and value list keep their room while hidden, so the
+    // zone options and lists stay under the mouse as they appear.
+    keepRoomWhenHidden(Frame7->audioLabel());
+    keepRoomWhenHidden(Frame7->valueList().box());
+    // Their widths do not follow what the lists hold ("SOURCE.." in French),
+    // so filling them does not widen the window.
+    const std::pair<PickList*, int> audioLists[] = {
+        {&Frame7->zoneList(), 3}, {&Frame7->functionList(), 9}, {&Frame7->valueList(), 3}};
+    for (const auto& [list, characters] : audioLists) {
+        list->box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->box()->setMinimumContentsLength(characters);
+    }
     Command2 = named(new QPushButton(Frame7), QStringLiteral("Command2"));
     Frame7->addFooterWidget(Command2);
     f20->addWidget(Frame7);

@@ -411,16 +411,43 @@ TEST_F(Form18Test, NoIrNumberOrAnotherKindStoresNothing)
 // does not grow when they appear.
 TEST_F(Form18Test, TheWindowKeepsItsSizeAsThePickersAppear)
 {
-    QTest::qWait(20);
-    const QSize atOpening = window->size();
-    clickKey(3);
-    pickIrNumber(1);
-    pick(w(), "Combo8", "D");
-    for (const char* kind : {"Audio interface", "Temp. module", "Simulatiemodule", "Dimmodule"}) {
-        pick(w(), "Combo9", kind);
-        if (QString(kind) == "Audio interface") click(w(), "Option12");
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        open(language);
         QTest::qWait(20);
-        EXPECT_EQ(window->size(), atOpening) << kind;
+        const QSize atOpening = window->size();
+        clickKey(3);
+        pickIrNumber(1);
+        pick(w(), "Combo8", "D");
+        const QStringList kinds = language == 1
+            ? QStringList{"Audio interface", "Temp. module", "Simulatiemodule", "Dimmodule"}
+            : QStringList{"Interface audio", "Module temp.", "Module simulation", "Module dim"};
+        for (const QString& kind : kinds) {
+            pick(w(), "Combo9", kind);
+            if (kind == kinds[0]) click(w(), "Option12");
+            QTest::qWait(20);
+            EXPECT_EQ(window->size(), atOpening) << kind.toStdString();
+        }
+
+        // Nor do the audio pickers move under the mouse as the user goes on:
+        // the zone options and lists keep their places when the caption and
+        // the value list appear.
+        pick(w(), "Combo9", kinds[0]);
+        QTest::qWait(20);
+        const auto places = [this] {
+            QList<QRect> out;
+            for (const char* name : {"Option11", "Option12", "Combo16", "Combo17"})
+                out << find(w(), name)->geometry();
+            return out;
+        };
+        const QList<QRect> before = places();
+        click(w(), "Option11");
+        QTest::qWait(20);
+        EXPECT_EQ(places(), before);
+        pick(w(), "Combo17", "VOL..");
+        QTest::qWait(20);
+        EXPECT_EQ(places(), before);
+        EXPECT_EQ(window->size(), atOpening);
     }
 }
 
