@@ -65,7 +65,7 @@ DisplayEditorHost hostFor(LauncherContext& c)
     DisplayEditorHost host;
     LauncherContext* context = &c;
     host.enableBlockButtons = [context] { setBlockButtonsEnabled(*context, true); };
-    host.enableSend = [context] { context->form.Command2->setEnabled(true); };
+    host.enableSend = SendButtonEnabler(c);
     return host;
 }
 

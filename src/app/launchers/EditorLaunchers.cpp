@@ -1,11 +1,53 @@
 #include "app/launchers/EditorLaunchers.h"
 
+#include "app/Form1.h"
 #include "app/connect/ModuleLink.h"
 #include "app/launchers/ButtonEditorLaunchers.h"
 #include "app/panels/ModulePanels.h"
 #include "app/panels/PanelPlan.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+std::function<void()> SendButtonEnabler(LauncherContext& c)
+{
+    QPointer<ModulePanels> panels(&c.panels);
+    QPointer<Form1> form(&c.form);
+    return [panels, form] {
+        if (panels && panels->enableSendButton) panels->enableSendButton();
+        else if (form) form->Command2->setEnabled(true);
+    };
+}
+
+namespace {
+
+void setMasterButtonsEnabled(ModulePanels& p, bool enabled)
+{
+    for (QPushButton* b : {p.Command20, p.Command7, p.Command8, p.Command9, p.Command10, p.Command11, p.Command12})
+        b->setEnabled(enabled);
+}
+
+}  // namespace
+
+bool StartMasterBlockRead(LauncherContext& c, const QString& readCode, QPushButton* blockButton,
+                          int BlockLoadedFlags::*loaded)
+{
+    if (!c.link.startTransfer(readCode)) return false;
+    ModulePanels::setNotLoadedMark(blockButton, false);
+    setMasterButtonsEnabled(c.panels, false);
+    ModulePanels* panels = &c.panels;
+    ModuleStore* store = &c.store;
+    QObject::connect(
+        &c.link, &ModuleLink::transferEnded, panels,
+        [panels, store, blockButton, loaded] {
+            setMasterButtonsEnabled(*panels, true);
+            if (store->loaded.*loaded != 1) ModulePanels::setNotLoadedMark(blockButton, true);
+        },
+        Qt::SingleShotConnection);
+    return true;
+}
 
 void InstallEditorLaunchers(LauncherContext& c)
 {

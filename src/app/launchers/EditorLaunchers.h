@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class Form1;
 class MainLinkView;
+class QPushButton;
+struct BlockLoadedFlags;
 class ModuleLink;
 class ModulePanels;
 class ModuleStore;
@@ -22,6 +28,17 @@ struct LauncherContext {
     ModuleLink& link;
     MainLinkView& view;
 };
+
+// The send button's enabler every editor window gets: an edit is to be sent.
+std::function<void()> SendButtonEnabler(LauncherContext& context);
+
+// Starts the read of one of the master's blocks (moods, time or light
+// programs): the panel's buttons are taken and the block's not-loaded mark
+// goes; however the transfer ends, the buttons come back and a block whose
+// flag is still not 1 shows its mark again. False, with nothing changed, when
+// the read could not start.
+bool StartMasterBlockRead(LauncherContext& context, const QString& readCode, QPushButton* blockButton,
+                          int BlockLoadedFlags::*loaded);
 
 // Connects every panel button that opens a window, and the link's hooks
 // that open windows, to the windows. Called once, when the link is built.

@@ -28,21 +28,10 @@ ProgramBlock blockOf(ProgramKind kind)
     return {"T83000", &ModulePanels::Command11, &BlockLoadedFlags::LightProgramsLoaded, &ModuleStore::LightProgramTable};
 }
 
-// The master panel's buttons that a block read takes while it runs.
-QList<QPushButton*> masterButtons(ModulePanels& p)
-{
-    return {p.Command20, p.Command7, p.Command8, p.Command9, p.Command10, p.Command11, p.Command12};
-}
-
 ProgramWindowHost hostOf(LauncherContext& c)
 {
     ProgramWindowHost host;
-    ModulePanels* panels = &c.panels;
-    QPushButton* send = c.form.Command2;
-    host.enableSend = [panels, send] {
-        if (panels->enableSendButton) panels->enableSendButton();
-        else send->setEnabled(true);
-    };
+    host.enableSend = SendButtonEnabler(c);
     return host;
 }
 
@@ -67,24 +56,9 @@ void showPrograms(LauncherContext& c, ProgramKind kind)
     }
     // A read that cannot start (another one runs, the port will not open)
     // changes nothing here; the link has said why.
-    if (!c.link.startTransfer(QString::fromLatin1(block.readCode))) return;
+    if (!StartMasterBlockRead(c, QString::fromLatin1(block.readCode), c.panels.*block.button, block.loaded)) return;
     (c.store.*block.table).fill(Cell(42));
     loaded = 1;
-    QPushButton* button = c.panels.*block.button;
-    ModulePanels::setNotLoadedMark(button, false);
-    for (QPushButton* b : masterButtons(c.panels)) b->setEnabled(false);
-
-    // However the read ends, the panel's buttons come back, and a block that
-    // did not arrive is marked not loaded again.
-    ModulePanels* panels = &c.panels;
-    ModuleStore* store = &c.store;
-    QObject::connect(
-        &c.link, &ModuleLink::transferEnded, panels,
-        [panels, store, button, flag = block.loaded] {
-            for (QPushButton* b : masterButtons(*panels)) b->setEnabled(true);
-            if (store->loaded.*flag != 1) ModulePanels::setNotLoadedMark(button, true);
-        },
-        Qt::SingleShotConnection);
 }
 
 }  // namespace

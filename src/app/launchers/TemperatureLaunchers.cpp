@@ -93,12 +93,7 @@ private:
     TemperatureWindowHost host()
     {
         TemperatureWindowHost h;
-        ModulePanels* panels = &c_.panels;
-        Form1* form = &c_.form;
-        h.enableSend = [panels, form] {
-            if (panels->enableSendButton) panels->enableSendButton();
-            else form->Command2->setEnabled(true);
-        };
+        h.enableSend = SendButtonEnabler(c_);
         h.closed = [this] { setBlockButtonsEnabled(true); };
         return h;
     }
