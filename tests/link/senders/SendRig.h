@@ -25,8 +25,12 @@ public:
         line.setDeviceOverride(simulator.devicePath());
         engine = std::make_unique<TransferEngine>(store, line, *this);
         TransferTimings t;
+        // A loaded machine (parallel test runs under the sanitizers) may keep
+        // the simulated module from answering for more than a second; the
+        // rig's sends must succeed there, and its silent-module tests only
+        // wait a little longer.
         t.searchTimeoutMs = 3000;
-        t.silenceTimeoutMs = 1500;
+        t.silenceTimeoutMs = 4000;
         t.closingLineWaitMs = 300;
         engine->setTimings(t);
     }
