@@ -61,8 +61,18 @@ public:
         int readySignalPeriodMs = 10;
         int readyAfterQuietMs = 150;           // quiet time after a transfer before "M" again
         int answerDelayMs = 2;                 // the module's time to think before it answers
-        int commandWaitMs = 4000;              // quiet after its identification before it starts over (a refused module)
+        int commandWaitMs = DefaultCommandWaitMs;  // quiet after its identification before it starts over (a refused module)
     };
+
+    // The simulated module's wait for a command after its identification.
+    static constexpr int DefaultCommandWaitMs = 4000;
+    // The search time a test that expects the module to be found gives the
+    // program. On a loaded machine an "M" the module sent just before the
+    // program's connect request may reach the program after it: the program
+    // starts looking for the module again, and the module, waiting for its
+    // command, starts over only when that wait has passed. The search must
+    // outlast it.
+    static constexpr int FoundWithinMs = DefaultCommandWaitMs + 2000;
 
     struct ReceivedByte {
         char byte;

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         TransferTimings t;
-        t.searchTimeoutMs = 3000;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 2000;
         t.closingLineWaitMs = 500;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         TransferTimings t;
-        t.searchTimeoutMs = 1500;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 500;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));

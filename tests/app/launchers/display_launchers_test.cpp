@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         TransferTimings t;
-        t.searchTimeoutMs = 2500;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 1500;
         t.closingLineWaitMs = 500;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));

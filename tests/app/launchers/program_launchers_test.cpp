@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         TransferTimings t;
-        t.searchTimeoutMs = 2000;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 500;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));

@@ -69,7 +69,7 @@ protected:
         install.writeFile("directory.qcf", (data + "\r\n").toUtf8());
         process.startSucceeds = false;
         TransferTimings t;
-        t.searchTimeoutMs = 1500;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 500;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));
@@ -84,7 +84,7 @@ protected:
         return c;
     }
 
-    bool waitForIdle(int timeoutMs = 8000) { return settle(timeoutMs); }
+    bool waitForIdle(int timeoutMs = 15000) { return settle(timeoutMs); }
 
     void loadMaster()
     {

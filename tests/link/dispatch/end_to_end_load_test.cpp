@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         TransferTimings t;
-        t.searchTimeoutMs = 3000;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 300;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));

@@ -90,7 +90,7 @@ protected:
         store.settings.PacingCount = 0;
         engine = std::make_unique<TransferEngine>(store, line, host);
         TransferTimings t;
-        t.searchTimeoutMs = 2000;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         // Short enough for quick failure tests, long enough for a busy machine.
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 500;

@@ -10,7 +10,7 @@ protected:
         store.settings.PacingCount = 0;
         engine = std::make_unique<TransferEngine>(store, line, host);
         TransferTimings t;
-        t.searchTimeoutMs = 2000;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 1000;
         t.closingLineWaitMs = 300;
         engine->setTimings(t);

@@ -29,7 +29,7 @@ public:
         // the simulated module from answering for more than a second; the
         // rig's sends must succeed there, and its silent-module tests only
         // wait a little longer.
-        t.searchTimeoutMs = 3000;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 4000;
         t.closingLineWaitMs = 300;
         engine->setTimings(t);
