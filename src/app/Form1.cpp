@@ -1,15 +1,16 @@
 #include "app/Form1.h"
 
 #include "app/FileMenuActions.h"
-#include "link/image/ModuleKinds.h"
 #include "app/ProgramSettings.h"
 #include "app/panels/ModulePanels.h"
-#include "texts/Texts.h"
+#include "link/image/ModuleKinds.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
+#include "platform/Named.h"
 #include "platform/PdfView.h"
 #include "platform/ProcessStarter.h"
 #include "platform/SettingsFile.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,13 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 constexpr int PictureWidth = 200;
 constexpr int PictureHeight = 240;

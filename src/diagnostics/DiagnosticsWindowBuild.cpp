@@ -4,6 +4,7 @@
 #include "diagnostics/DiagnosticsColours.h"
 #include "diagnostics/DiagnosticsWindow.h"
 #include "link/image/ModuleStore.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QComboBox>
@@ -25,13 +26,6 @@ constexpr int TwipsPerPixel = 15;
 constexpr int MenuWidthTwips = 2415;
 constexpr int PageWidthTwips = 5535;
 constexpr int PageHeightTwips = 4575;
-
-template <typename T>
-T* named(T* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 QLabel* explanation(QWidget* parent, const char* name)
 {

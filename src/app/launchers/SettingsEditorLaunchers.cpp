@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPointer>
 #include <QPushButton>
 
 // Command17 of the audio, simulation and I.R. panel opens the settings
@@ -32,16 +31,6 @@ void prepare(LauncherContext& c, QDialog& window)
     window.setWindowTitle(moduleWindowTitle(code, c.store.settings.LanguageCode, addressOf(c)).value_or(QString()));
 }
 
-std::function<void()> sendButtonEnabler(LauncherContext& c)
-{
-    QPointer<ModulePanels> panels(&c.panels);
-    QPointer<Form1> form(&c.form);
-    return [panels, form] {
-        if (panels && panels->enableSendButton) panels->enableSendButton();
-        else if (form) form->Command2->setEnabled(true);
-    };
-}
-
 // The I.R. and simulation windows refuse the module's own address as a
 // target.
 template <typename Window>
@@ -51,7 +40,7 @@ void openWithOwnAddress(LauncherContext& c)
     prepare(c, window);
     LauncherContext* context = &c;
     window.ownAddress = [context] { return addressOf(*context); };
-    window.enableSend = sendButtonEnabler(c);
+    window.enableSend = SendButtonEnabler(c);
     window.exec();
 }
 
@@ -59,7 +48,7 @@ void openAudioSettings(LauncherContext& c)
 {
     AudioInterfaceSettings window(c.store, &c.form);
     prepare(c, window);
-    window.enableSend = sendButtonEnabler(c);
+    window.enableSend = SendButtonEnabler(c);
     // Surround on: ticking the box applies it again, as the user's tick does.
     const Cell& surround = c.store.AudioImage.at(AudioSettings::SurroundFlagCell);
     if (surround == 1) window.Check2->setChecked(true);

@@ -8,6 +8,7 @@
 #include "link/image/ModuleKinds.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -27,13 +28,6 @@
 using DetectorSettings::Action;
 
 namespace {
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // A list with an edit field: picks come from `activated`, typing from the
 // edit field's `textEdited`; the program's texts run neither.

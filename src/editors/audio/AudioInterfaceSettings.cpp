@@ -4,6 +4,7 @@
 #include "editors/pickers/PickList.h"
 #include "editors/pickers/PickerLists.h"
 #include "link/image/ModuleStore.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -19,13 +20,6 @@
 namespace A = AudioSettings;
 
 namespace {
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "editors/display/TypingLimit.h"
 #include "link/decoders/DisplayTexts.h"
 #include "link/image/ModuleStore.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QComboBox>
@@ -27,19 +28,6 @@ using namespace displaylayout;
 namespace {
 
 const QString EditMode = QStringLiteral("Edit mode");
-
-template <typename T>
-T* named(T* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    return named(w, QString::fromLatin1(name));
-}
 
 // A list's text set by the program: the matching item becomes the current
 // one (none for a text that is no item), and the text stands as given.

@@ -8,6 +8,7 @@
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
 #include "platform/MessageBox.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -34,13 +35,6 @@ static void registerPictures()
 }
 
 namespace {
-
-template <typename T>
-T* named(T* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 // The window's pickers: the push-button editor's second function, with the
 // kind always left to the user, no apply button of their own, a type list

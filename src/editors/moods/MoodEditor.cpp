@@ -9,6 +9,7 @@
 #include "link/dispatch/MoodUnpacking.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -28,13 +29,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kColumnTwips = 1000;
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 }  // namespace
 

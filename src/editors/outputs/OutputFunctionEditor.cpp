@@ -3,6 +3,7 @@
 #include "editors/pickers/PickList.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QComboBox>
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // A display-only grid: its heading row is the header, its rows take no
 // clicks and no keys.

@@ -8,6 +8,7 @@
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
 #include "platform/MessageBox.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QGridLayout>
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kColumns = 4;
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 bool isTime(ProgramKind k) { return k == ProgramKind::Time; }
 

@@ -1,13 +1,14 @@
 #include "editors/pushbuttons/PushButtonFunctionEditor.h"
 
 #include "actions/ActionDescription.h"
-#include "link/image/ActionTriple.h"
-#include "editors/pushbuttons/ButtonEditorTexts.h"
 #include "actions/PushButtonGrid.h"
-#include "texts/Texts.h"
+#include "editors/pushbuttons/ButtonEditorTexts.h"
 #include "editors/pushbuttons/PushButtonPickers.h"
+#include "link/image/ActionTriple.h"
 #include "link/image/ModuleStore.h"
 #include "link/image/ModuleType.h"
+#include "platform/Named.h"
+#include "texts/Texts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int kRows = FunctionSlot::ButtonCount;  // push buttons; the headings are the header row
 constexpr int kTwipsPerPixel = 15;
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "editors/simulation/SimulationSettings.h"
 #include "editors/simulation/WordsAroundBox.h"
 #include "link/image/ModuleStore.h"
+#include "platform/Named.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -30,13 +31,6 @@ namespace PA = ParticipatingActions;
 namespace SS = SimulationSettings;
 
 namespace {
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // The edit frame's pickers: a target letter ("A".."R", "S"), the kind of a
 // module target ("Relaismodule", "Dimmodule", "Relaismodule DC", "Lumora

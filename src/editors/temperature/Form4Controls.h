@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/temperature/WeekProgram.h"
+#include "platform/Named.h"
 
 #include <QString>
 #include <array>
@@ -15,13 +16,6 @@ class QWidget;
 // Small helpers with which the temperature window builds and dresses its
 // controls.
 namespace form4controls {
-
-template <typename T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // LabelN, kept in `labels` under its number.
 QLabel* makeLabel(std::array<QLabel*, 45>& labels, int number, QWidget* parent);
