@@ -20,7 +20,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 // The picture of the remote control is built into the program; the resource
@@ -125,8 +124,9 @@ void IrKeyEditor::reserveRoom()
     Frame7->hide();
     Frame20->hide();
     Frame1->hide();
-    room_ = room;
-    resize(room);
+    // The window keeps this size whatever the pickers show: a layout that
+    // asks for more room while a kind's pickers come and go cannot grow it.
+    setFixedSize(room);
 }
 
 IrKeyEditor::~IrKeyEditor() = default;
@@ -249,10 +249,8 @@ void IrKeyEditor::connectHandlers()
         if (kind == TargetKind::Audio || kind == TargetKind::Simulation) {
             Frame7->hideTemperaturePickers(false);
             // The frame was shown over the temperature pickers for a moment:
-            // the areas that held them ask for their new size, and the
-            // window takes back the size it had.
+            // the areas that held them ask for their new size.
             for (QWidget* area : Frame7->findChildren<QWidget*>()) area->updateGeometry();
-            QTimer::singleShot(0, this, [this] { resize(room_.expandedTo(minimumSizeHint())); });
         }
     };
     // The audio caption appears with the zone choice.

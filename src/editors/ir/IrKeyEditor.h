@@ -79,6 +79,5 @@ private:
 
     ModuleStore& store_;
     int currentKey_ = -1;
-    QSize room_;  // the window's size: room for every kind's pickers
     IrKeyActions::StoreResult lastStore_ = IrKeyActions::StoreResult::NothingStored;
 };
