@@ -249,6 +249,7 @@ TEST_F(DiagnosticsLinkTest, SynchronisationSendsThePcClockInTwoFrames)
         EXPECT_EQ(w.Label14->text(), "09:05:30");
 
         sim.clearReceived();
+        const qint64 clickedAtUs = sim.nowUs();
         w.Command13->click();
         ASSERT_TRUE(waitUntil([&] { return w.Command13->text() == "OK"; }, 3000));
         ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.size() >= 17; }, 3000));
@@ -256,7 +257,9 @@ TEST_F(DiagnosticsLinkTest, SynchronisationSendsThePcClockInTwoFrames)
         EXPECT_EQ(sim.received(), "T09051\n\rT020214\n\r");
         const auto bytes = sim.receivedWithTimes();
         ASSERT_EQ(bytes.size(), 17u);
-        EXPECT_GE(bytes[8].atUs - bytes[0].atUs, 15000);  // the date 20 ms after the time
+        // The date 20 ms after the time: it cannot have come sooner after the
+        // click (the module may read both frames late, in one go).
+        EXPECT_GE(bytes[8].atUs - clickedAtUs, 15000);
         EXPECT_EQ(w.Label11->text(), "09:05");
         EXPECT_EQ(w.Label12->text(), "02-02-2014");
         EXPECT_TRUE(idle(w));
@@ -288,6 +291,9 @@ TEST_F(DiagnosticsLinkTest, OlderAlarmModuleShowsTheContactStatesOnly)
         w.Command29->click();
         EXPECT_TRUE(idle(w));
         EXPECT_TRUE(waitUntil([&] { return sim.testsStopped() == 1; }, 3000));
+        // The module has its stop at the first frame; the other 49 may still be on their way.
+        ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.size() >= StopFrame.size() * 50; }, 5000));
+        QTest::qWait(100);
         EXPECT_EQ(sim.received(), StopFrame.repeated(50));
     });
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('|').toStdString();

@@ -250,6 +250,12 @@ QByteArray ModuleSimulator::received() const
     return bytes;
 }
 
+qint64 ModuleSimulator::nowUs() const
+{
+    std::lock_guard lock(mutex_);
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startedAt_).count();
+}
+
 std::vector<ModuleSimulator::ReceivedByte> ModuleSimulator::receivedWithTimes() const
 {
     std::lock_guard lock(mutex_);

@@ -110,6 +110,10 @@ public:
     // What the module received, and when.
     QByteArray received() const;
     std::vector<ReceivedByte> receivedWithTimes() const;
+    // Now, on the clock of ReceivedByte::atUs. A byte is stamped when the
+    // module reads it, which may be late on a busy machine, never early: a
+    // byte stamped less than d after now() was not written d after it.
+    qint64 nowUs() const;
     void clearReceived();
     // The command codes it read, in order.
     std::vector<QByteArray> commands() const;

@@ -98,15 +98,19 @@ TEST_F(EngineTest, PacingWaitsFollowTheCharacters)
     ASSERT_EQ(sim.received(), ds() + "T80000\r");
 
     // Times are when the module read the characters; on a busy machine a
-    // read may come late and shorten one gap. The bounds leave room for
-    // that and still tell a paced line (gaps as long as the waits) from one
-    // that is not (every gap near zero).
+    // read may come late, which shortens the gap after the character before
+    // it. The bounds leave room for that and still tell a paced line (gaps
+    // as long as the waits) from one that is not (every gap near zero) or
+    // one that waits all at once.
     const auto bytes = sim.receivedWithTimes();
     // The "D"s span 21 waits of two milliseconds or more.
     EXPECT_GE(bytes[21].atUs - bytes[0].atUs, 30000);
-    // Each command character is followed by its wait of 200 ms.
-    for (int i = 23; i < 29; ++i)
-        EXPECT_GE(bytes[static_cast<size_t>(i)].atUs - bytes[static_cast<size_t>(i - 1)].atUs, 100000) << i;
+    // Each command character is followed by its wait of 200 ms: at most two
+    // of the six gaps may look short because of a late read.
+    std::vector<qint64> gaps;
+    for (std::size_t i = 23; i < 29; ++i) gaps.push_back(bytes[i].atUs - bytes[i - 1].atUs);
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_GE(gaps[2], 150000);
     EXPECT_GE(bytes[28].atUs - bytes[22].atUs, 1000000);
     EXPECT_TRUE(host.failures.empty());
 }
