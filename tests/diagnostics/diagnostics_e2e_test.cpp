@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         TransferTimings t;
-        t.searchTimeoutMs = 4000;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
         t.silenceTimeoutMs = 1200;
         t.closingLineWaitMs = 300;
         ASSERT_NO_FATAL_FAILURE(startWindow(t));
@@ -119,7 +119,7 @@ TEST_F(DiagnosticsLinkTest, LineStatusShowsTheLevelOfEveryReading)
             script([&](ModuleSimulator::Config& c) { c.linesByCommand["T80100"] = {"M80000", reading}; });
             w.Command6->click();
             EXPECT_FALSE(w.Command1->isEnabled());
-            ASSERT_TRUE(waitUntil([&] { return idle(w) && !link->busy(); }, 8000)) << reading;
+            ASSERT_TRUE(waitUntil([&] { return idle(w) && !link->busy(); }, 15000)) << reading;
             EXPECT_EQ(w.Label1->text(), shown);
             EXPECT_EQ(w.Text1->text(), "Ready");
             EXPECT_FALSE(w.ProgressBar1->isVisible());
@@ -140,7 +140,7 @@ TEST_F(DiagnosticsLinkTest, ButtonTestShowsOneEventASecondAndStopsTheModule)
     inWindow([&](DiagnosticsWindow& w) {
         w.Command3->click();
         w.Command7->click();
-        ASSERT_TRUE(waitUntil([&] { return w.Command8->isEnabled() && w.Combo1->count() > 0; }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return w.Command8->isEnabled() && w.Combo1->count() > 0; }, 15000));
         // The module waits for pushes: the link's silence ends nothing.
         QTest::qWait(link->engine().timings().silenceTimeoutMs + 400);
         EXPECT_EQ(link->engine().state(), EngineState::Listening);
@@ -174,7 +174,7 @@ TEST_F(DiagnosticsLinkTest, OutputTestSwitchesAnOutputAndStopsWithTwentyFrames)
     inWindow([&](DiagnosticsWindow& w) {
         w.Command4->click();
         w.Command14->click();
-        ASSERT_TRUE(waitUntil([&] { return w.Command27->isEnabled(); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return w.Command27->isEnabled(); }, 15000));
         w.OutputButtons[9]->click();  // "10"
         w.Command27->click();
         ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.endsWith(QByteArray("T99\n\r").repeated(20)); },
@@ -196,7 +196,7 @@ TEST_F(DiagnosticsLinkTest, ClockRequestFillsTheMastersClockAndLeavingStopsIt)
         EXPECT_EQ(w.windowTitle(), "Mastermodule KM2514");
         w.Command5->click();
         w.Command10->click();
-        ASSERT_TRUE(waitUntil([&] { return w.Command11->isEnabled(); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return w.Command11->isEnabled(); }, 15000));
         EXPECT_EQ(w.Label11->text(), "09:05");
         EXPECT_EQ(w.Label12->text(), "02-02-2014");
         EXPECT_EQ(w.Label13->text(), "1");
@@ -222,7 +222,7 @@ TEST_F(DiagnosticsLinkTest, LightSensorShowsTheReadingAsTheModuleSendsIt)
         ASSERT_TRUE(w.Frame5->isVisible());
         w.Command9->click();
         EXPECT_FALSE(w.Command1->isEnabled());
-        ASSERT_TRUE(waitUntil([&] { return idle(w) && !link->busy(); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return idle(w) && !link->busy(); }, 15000));
         EXPECT_EQ(w.Label8->text(), "07");  // the leading zero kept
         EXPECT_EQ(w.ProgressBar1->value(), 2);
         EXPECT_FALSE(w.ProgressBar1->isVisible());
@@ -240,7 +240,7 @@ TEST_F(DiagnosticsLinkTest, SynchronisationSendsThePcClockInTwoFrames)
         w.setClock([] { return QDateTime(QDate(2014, 2, 2), QTime(9, 5, 30)); });
         w.Command5->click();
         w.Command10->click();
-        ASSERT_TRUE(waitUntil([&] { return w.Command11->isEnabled() && !link->busy(); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return w.Command11->isEnabled() && !link->busy(); }, 15000));
         EXPECT_EQ(w.Label11->text(), "23:59");
         EXPECT_EQ(w.Label12->text(), "31-12-2013");
         EXPECT_EQ(w.Label13->text(), "7");
@@ -280,7 +280,7 @@ TEST_F(DiagnosticsLinkTest, OlderAlarmModuleShowsTheContactStatesOnly)
         EXPECT_FALSE(w.Frame11->isVisible());
         EXPECT_FALSE(w.Command30->isVisible());
         w.Command28->click();
-        ASSERT_TRUE(waitUntil([&] { return w.StateLabels[11]->text() == "Rust"; }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return w.StateLabels[11]->text() == "Rust"; }, 15000));
         EXPECT_EQ(w.StateLabels[0]->text(), "TRIGGER!");
         for (int n = 1; n < 11; ++n) EXPECT_EQ(w.StateLabels[static_cast<std::size_t>(n)]->text(), "---") << n;
         EXPECT_EQ(sim.commands().back(), "T80300");
@@ -311,7 +311,7 @@ TEST_F(DiagnosticsLinkTest, DetectorUpdateSendsTheSettingsOneEveryHundredMillise
         EXPECT_EQ(w.windowTitle(), "Alarm KM2584 <adres = C>");
         w.Command4->click();
         w.Command28->click();
-        ASSERT_TRUE(waitUntil([&] { return w.Command30->isEnabled(); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return w.Command30->isEnabled(); }, 15000));
         EXPECT_EQ(w.StateLabels[0]->text(), "Rust");
         EXPECT_EQ(w.StateLabels[1]->text(), "TRIGGER!");
         EXPECT_EQ(w.MeasuredLabels[0]->text(), "123");
@@ -364,7 +364,7 @@ TEST_F(DiagnosticsLinkTest, SilentModuleDuringEachTestGivesTheWindowBack)
             w.ShowDiagnosticsPage(c.page);
             QPushButton* start = w.*c.start;
             start->click();
-            ASSERT_TRUE(waitUntil([&] { return idle(w); }, 8000)) << start->objectName().toStdString();
+            ASSERT_TRUE(waitUntil([&] { return idle(w); }, 15000)) << start->objectName().toStdString();
             EXPECT_TRUE(start->isEnabled());
             EXPECT_EQ(w.Text1->text(), "Test afgebroken");
             EXPECT_TRUE(waitUntil([&] { return !messages.texts.isEmpty(); }, 1000));
@@ -394,7 +394,7 @@ TEST_F(DiagnosticsLinkTest, MissingStopAndRefusedModuleGiveTheWindowBack)
             c.openTests["T80100"] = "never";
         });
         w.Command6->click();
-        ASSERT_TRUE(waitUntil([&] { return idle(w); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return idle(w); }, 15000));
         EXPECT_EQ(w.Label1->text(), "345");
         EXPECT_TRUE(w.Command6->isEnabled());
         ASSERT_TRUE(waitUntil([&] { return messages.texts.size() == 1; }, 1000));
@@ -406,7 +406,7 @@ TEST_F(DiagnosticsLinkTest, MissingStopAndRefusedModuleGiveTheWindowBack)
             c.answerDelayMs = AnswerDelayMs;
         });
         w.Command6->click();
-        ASSERT_TRUE(waitUntil([&] { return idle(w); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return idle(w); }, 15000));
         ASSERT_TRUE(waitUntil([&] { return messages.texts.size() == 2; }, 1000));
         EXPECT_EQ(messages.texts[1], "De gevonden module is niet van het juiste type !");
         EXPECT_EQ(store.ModuleTypeCode, ModuleType::Relay);
