@@ -44,8 +44,8 @@ protected:
         EXPECT_TRUE(rig.finished);
         const QByteArray wire = rig.expectedWire();
         EXPECT_TRUE(sim.waitForReceived([&](const QByteArray& r) { return r.size() >= wire.size(); }, 5000));
-        EXPECT_EQ(sim.received(), wire);
-        return sim.received();
+        EXPECT_EQ(sim.receivedOnceConnected(), wire);
+        return sim.receivedOnceConnected();
     }
 
     // Saves `source` as a file, opens it into a fresh rig's store (no module

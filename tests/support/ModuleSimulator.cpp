@@ -256,6 +256,28 @@ qint64 ModuleSimulator::nowUs() const
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startedAt_).count();
 }
 
+QByteArray ModuleSimulator::receivedOnceConnected() const
+{
+    const QByteArray all = received();
+    QByteArray out;
+    out.reserve(all.size());
+    for (qsizetype at = 0; at < all.size();) {
+        qsizetype end = at;
+        while (end < all.size() && all.at(end) == 'D') ++end;
+        const qsizetype run = end - at;
+        if (run > ConnectRequestLength && run % ConnectRequestLength == 0) {
+            out.append(QByteArray(ConnectRequestLength, 'D'));
+            at = end;
+        } else if (run > 0) {
+            out.append(all.mid(at, run));
+            at = end;
+        } else {
+            out.append(all.at(at++));
+        }
+    }
+    return out;
+}
+
 std::vector<ModuleSimulator::ReceivedByte> ModuleSimulator::receivedWithTimes() const
 {
     std::lock_guard lock(mutex_);

@@ -109,6 +109,11 @@ public:
 
     // What the module received, and when.
     QByteArray received() const;
+    // received() with the connect requests the program repeated cut to one:
+    // on a loaded machine an "M" sent just before the "D"s may reach the
+    // program after them, and it rightly looks for the module again. Tests
+    // that compare the whole wire of a found module compare this.
+    QByteArray receivedOnceConnected() const;
     std::vector<ReceivedByte> receivedWithTimes() const;
     // Now, on the clock of ReceivedByte::atUs. A byte is stamped when the
     // module reads it, which may be late on a busy machine, never early: a

@@ -111,7 +111,7 @@ TEST_F(LoadPath, RelayModuleLoadsWhole)
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("|").toStdString();
 
     // The bytes on the wire: 22 "D"s, then the command code and CR.
-    const QByteArray wire = sim.received();
+    const QByteArray wire = sim.receivedOnceConnected();
     EXPECT_TRUE(wire.startsWith(QByteArray(22, 'D') + "T80000\r")) << wire.left(40).toStdString();
     ASSERT_EQ(sim.commands().size(), 1u);
     EXPECT_EQ(sim.commands()[0], "T80000");

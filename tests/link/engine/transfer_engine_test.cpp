@@ -23,7 +23,7 @@ TEST_F(EngineTest, LoadPutsExactBytesOnTheWireAndHandsEveryLine)
     QSignalSpy states(engine.get(), &TransferEngine::stateChanged);
     ASSERT_TRUE(run());
 
-    EXPECT_EQ(sim.received(), ds() + "T80000\r");
+    EXPECT_EQ(sim.receivedOnceConnected(), ds() + "T80000\r");
     EXPECT_EQ(host.sessions, QStringList{"T80000"});
     EXPECT_EQ(host.identifications, QStringList{"DISPL0"});
     QStringList expected = linesOf(ModuleSimulator::defaultLoadLines(0));
@@ -60,7 +60,7 @@ TEST_F(EngineTest, ReaderStopsAtTheEndOfTheTransfer)
     sim.setConfig(ModuleSimulator::Config{});
     sim.clearReceived();
     ASSERT_TRUE(run());
-    EXPECT_EQ(sim.received(), ds() + "T80000\r");
+    EXPECT_EQ(sim.receivedOnceConnected(), ds() + "T80000\r");
     EXPECT_EQ(host.answers.last(), "STOP");
 }
 
@@ -70,7 +70,7 @@ TEST_F(EngineTest, GarbageBeforeReadySignalIsDropped)
     config.garbageBeforeM = "xy\rDISPL5\r";
     sim.setConfig(config);
     ASSERT_TRUE(run());
-    EXPECT_EQ(sim.received(), ds() + "T80000\r");
+    EXPECT_EQ(sim.receivedOnceConnected(), ds() + "T80000\r");
     EXPECT_EQ(host.identifications, QStringList{"DISPL0"});
     EXPECT_TRUE(host.failures.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(EngineTest, PacingWaitsFollowTheCharacters)
     timings.silenceTimeoutMs = 3000;
     engine->setTimings(timings);
     ASSERT_TRUE(run(QStringLiteral("T80000"), 15000));
-    ASSERT_EQ(sim.received(), ds() + "T80000\r");
+    ASSERT_EQ(sim.receivedOnceConnected(), ds() + "T80000\r");
 
     // Times are when the module read the characters; on a busy machine a
     // read may come late, which shortens the gap after the character before
@@ -171,7 +171,7 @@ TEST_F(EngineTest, SendPlaysThePlanRecordByRecord)
     EXPECT_EQ(host.plansFinished, 1);
     EXPECT_TRUE(host.failures.empty());
     ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.endsWith("T000065\n\r"); }, 2000));
-    EXPECT_EQ(sim.received(), ds() + "T70000\r" + "T005042" + "T001002\n\r" + "T000065\n\r");
+    EXPECT_EQ(sim.receivedOnceConnected(), ds() + "T70000\r" + "T005042" + "T001002\n\r" + "T000065\n\r");
 
     // The pause before the third record is kept.
     const auto bytes = sim.receivedWithTimes();
@@ -221,7 +221,7 @@ protected:
         engine->setTimings(timings);
         ASSERT_TRUE(run(QStringLiteral("T80000"), 30000));
         EXPECT_TRUE(host.failures.empty());
-        EXPECT_EQ(sim.received(), ds() + "T80000\r");
+        EXPECT_EQ(sim.receivedOnceConnected(), ds() + "T80000\r");
         ASSERT_EQ(host.answers.size(), 165);
         EXPECT_EQ(host.answers.last(), "STOP");
     }

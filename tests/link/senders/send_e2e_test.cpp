@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(rig->finished);
         EXPECT_EQ(int(rig->plans.size()), links);
         ASSERT_TRUE(sim.waitForReceived([&](const QByteArray& r) { return r.size() >= expected.size(); }, 5000));
-        const QByteArray got = sim.received();
+        const QByteArray got = sim.receivedOnceConnected();
         EXPECT_EQ(got.size(), expected.size());
         for (qsizetype i = 0; i < std::min(got.size(), expected.size()); ++i)
             if (got[i] != expected[i]) {
@@ -215,7 +215,7 @@ TEST_F(SendEndToEnd, RoundTripSendsBackOnlyTheChangedCell)
         ASSERT_TRUE(rig->finished);
         const QByteArray wire = rig->expectedWire();
         ASSERT_TRUE(sim.waitForReceived([&](const QByteArray& r) { return r.size() >= wire.size(); }, 5000));
-        const QByteArray got = sim.received();
+        const QByteArray got = sim.receivedOnceConnected();
         ASSERT_EQ(got, wire);
 
         // Each record against the image the module holds: only one differs.
