@@ -231,6 +231,11 @@ void IrKeyEditor::buildWindow()
     Command3 = named(new QPushButton(this), QStringLiteral("Command3"));
     bottom->addWidget(Command3);
     root->addLayout(bottom);
+
+    // Enter belongs to the list being picked from: no button of the window
+    // takes it for itself once the focus has passed over it, so Enter in a
+    // list never empties a row ("Wissen"), stores or leaves.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 }
 
 void IrKeyEditor::connectHandlers()

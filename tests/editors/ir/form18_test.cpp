@@ -8,6 +8,7 @@
 #include "link/image/ModuleType.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QImage>
@@ -448,6 +449,34 @@ TEST_F(Form18Test, TheWindowKeepsItsSizeAsThePickersAppear)
         QTest::qWait(20);
         EXPECT_EQ(places(), before);
         EXPECT_EQ(window->size(), atOpening);
+    }
+}
+
+// Enter in a list is no click on a button the focus passed before: it
+// neither empties a row, nor stores, nor leaves the window.
+TEST_F(Form18Test, EnterInAListClicksNoButton)
+{
+    store.IrImage.fill(Cell(42));
+    ActionTriple{65, 2, 1}.writeTo(store.IrImage, 134);
+    QApplication::setActiveWindow(window.get());
+    clickKey(3);
+    pickIrNumber(1);
+    pick(w(), "Combo8", "B");
+    pick(w(), "Combo9", "Relaismodule");
+    pick(w(), "Combo10", "5");
+    pick(w(), "Combo11", "Aan");
+    for (QPushButton* passed : {window->Command1[0], window->Command2, window->Command3}) {
+        SCOPED_TRACE(passed->objectName().toStdString());
+        passed->setFocus();
+        for (const char* list : {"Combo1", "Combo8", "Combo11"}) {
+            QWidget* box = find(w(), list);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+        }
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(row(0), "A0301");
+        EXPECT_EQ(sendEnabled, 0);
     }
 }
 
