@@ -30,13 +30,17 @@ using DetectorSettings::Action;
 namespace {
 
 // A list with an edit field: picks come from `activated`, typing from the
-// edit field's `textEdited`; the program's texts run neither.
+// edit field's `textEdited`; the program's texts run neither. Leaving the
+// edit field (the focus goes elsewhere, or Enter) is no pick either: the
+// list would otherwise pick the entry that matches the text it shows, a
+// value the window showed or put back after typing, and store it.
 QComboBox* valueList(QWidget* parent, const char* name)
 {
     auto* c = named(new QComboBox(parent), name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
+    QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
     return c;
 }
 
@@ -120,10 +124,7 @@ void Form13::buildWindow()
     auto* f1 = new QGridLayout(Frame1);
 
     auto* top = new QHBoxLayout;
-    Combo1 = named(new QComboBox(Frame1), "Combo1");
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
+    Combo1 = valueList(Frame1, "Combo1");
     Combo1->setMinimumContentsLength(12);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Check6 = named(new QCheckBox(Frame1), "Check6");

@@ -1,7 +1,9 @@
 #include "editors/alarm/form13_support.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace picker_test;
@@ -169,6 +171,46 @@ TEST_F(DetectorConditions, TypingNeverChangesAValue)
         EXPECT_EQ(text(w(), c.list), c.shown) << c.list;
     }
     for (int i = 0; i < before.size(); ++i) EXPECT_TRUE(store.AlarmImage.at(i).sameStoredForm(before.at(i))) << i;
+}
+
+// Leaving a list (the focus goes elsewhere, or Enter) is no pick, also
+// when the text it shows is one of its entries: the text the window showed
+// (a stored value, or the value typing put back) is not stored again.
+TEST_F(DetectorConditions, LeavingAListIsNoPick)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w()));
+    auto leave = [this](const char* from, const char* to) {
+        combo(w(), from)->lineEdit()->setFocus();
+        QApplication::processEvents();
+        combo(w(), to)->lineEdit()->setFocus();
+        QApplication::processEvents();
+    };
+
+    // A file whose period 1 ends before it starts is shown as it is;
+    // stepping through its lists changes nothing.
+    condition(2, {12, 8, 5, 0, 25, 1});
+    choose(3);
+    const Table before = store.AlarmImage;
+    leave("Combo3", "Combo4");
+    leave("Combo4", "Combo2");
+    leave("Combo2", "Combo3");
+    EXPECT_FALSE(ticked("Check3"));
+    EXPECT_EQ(text(w(), "Combo3"), "8");
+    EXPECT_EQ(text(w(), "Combo4"), "5");
+    for (int i = 0; i < before.size(); ++i) EXPECT_TRUE(store.AlarmImage.at(i).sameStoredForm(before.at(i))) << i;
+
+    // No time yet: typing into the From list shows the stored 0, and
+    // leaving it stores no period 0 to 24.
+    condition(2, {12, 0, 25, 0, 25, 1});
+    choose(3);
+    click(w(), "Check3");
+    ASSERT_FALSE(ticked("Check3"));
+    type(w(), "Combo3", "8");
+    EXPECT_EQ(text(w(), "Combo3"), "0");
+    QTest::keyClick(combo(w(), "Combo3")->lineEdit(), Qt::Key_Return);
+    leave("Combo3", "Combo2");
+    EXPECT_EQ(record(), (Record{12, 0, 25, 0, 25, 1}));
+    EXPECT_EQ(text(w(), "Combo4"), "");
 }
 
 TEST_F(DetectorConditions, OtherDetectorsCellsStayAsTheyWere)
