@@ -158,6 +158,7 @@ void Form6::buildWindow()
         pair->addWidget(letterLists[i]);
         pair->addWidget(numberLists[i]);
         outputButtons[i] = named(new QPushButton(Frame1), QStringLiteral("Command%1").arg(k + 1));
+        outputButtons[i]->setAutoDefault(false);
         // The button lies over the choice's output lists on an automation page.
         auto* holder = new QWidget(Frame1);
         outputStacks_[i] = new QStackedLayout(holder);
@@ -194,6 +195,9 @@ void Form6::buildWindow()
     Combo25 = outputList(Frame2, QStringLiteral("Combo25"), letterWidth);
     Combo26 = outputList(Frame2, QStringLiteral("Combo26"), numberWidth);
     Command12 = named(new QPushButton(QStringLiteral("OK"), Frame2), "Command12");
+    // Enter in a field presses none of the window's buttons: it would open
+    // (and load) another choice's outputs, or confirm them, unasked.
+    Command12->setAutoDefault(false);
     f2->addWidget(Label20, 0, 0, 1, 2);
     f2->addWidget(Label21, 0, 2, 1, 2);
     f2->addWidget(Combo23, 1, 0);

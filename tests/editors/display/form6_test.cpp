@@ -251,6 +251,35 @@ TEST_F(Form6Test, AutomationOutputsOfAChoice)
     EXPECT_EQ(store.DisplayImage1.number(outputLetterCell(3, 2)), 66);
 }
 
+// Enter in a field presses no button of the window: on an automation page
+// it neither opens choice 1's outputs nor swaps the open choice's for them.
+TEST_F(Form6Test, EnterPressesNoButton)
+{
+    auto w = open();
+    int asked = 0;
+    w->askOkCancel = [&](const QString&, const QString&) { return ++asked, true; };
+    w->prepareHeldBlock();
+    pickPage(*w, 3);  // type 5
+    QApplication::processEvents();
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClick(w->nameBoxes[4], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(w->EditedChoice, 0);
+
+    QTest::mouseClick(w->outputButtons[4], Qt::LeftButton);
+    ASSERT_EQ(w->EditedChoice, 5);
+    w->Combo24->lineEdit()->selectAll();
+    QTest::keyClicks(w->Combo24->lineEdit(), "9");
+    QTest::keyClick(w->Combo24->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w->Text16, Qt::Key_Return);
+    EXPECT_EQ(w->EditedChoice, 5);
+    EXPECT_TRUE(w->Frame2->isVisible());
+    EXPECT_EQ(w->Combo24->currentText(), "9") << "what was typed for choice 5 stays";
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(store.DisplayImage1.number(outputNumberCell(3, 5)), 4) << "nothing written before OK";
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(Form6Test, IncompleteAutomationOutputsAsk)
 {
     for (int language : {1, 2}) {
