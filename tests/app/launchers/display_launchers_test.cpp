@@ -247,6 +247,25 @@ TEST_F(DisplayBlocks, ReadThatStopsOffersAWayOut)
     EXPECT_FALSE(messages.texts.isEmpty()) << "the link says what went wrong";
 }
 
+// Another kind of module answers the block read: no window opens, the
+// block stays unread and its button says so again.
+TEST_F(DisplayBlocks, AModuleOfAnotherKindLeavesTheBlockUnread)
+{
+    ASSERT_NO_FATAL_FAILURE(connectDisplay());
+    Sim::Config relay;
+    relay.typeCode = 0;
+    sim.setConfig(relay);
+    press(form->panels->Command39);
+    ASSERT_TRUE(settle(10000));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(store.loaded.DisplayNr2Loaded, 0);
+    EXPECT_TRUE(waitUntil([this] { return ModulePanels::hasNotLoadedMark(form->panels->Command39); }, 5000));
+    EXPECT_TRUE(blockButtonsEnabled());
+    EXPECT_TRUE(controlsBack());
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], "De gevonden module is niet van het juiste type !");
+}
+
 // A module that never answers: no window opens, and the buttons come back.
 TEST_F(DisplayBlocks, SilentModuleGivesTheButtonsBack)
 {
