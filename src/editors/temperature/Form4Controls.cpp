@@ -83,6 +83,9 @@ QComboBox* makeTypingList(const QString& name, QWidget* parent)
     auto* filter = new EnterIsNoPick(list);
     list->installEventFilter(filter);
     list->lineEdit()->installEventFilter(filter);
+    // Nor is leaving the field: the list would otherwise pick the item its
+    // text names when the text field loses the focus.
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
     return list;
 }
 

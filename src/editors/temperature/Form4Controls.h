@@ -23,7 +23,8 @@ QLabel* makeLabel(std::array<QLabel*, 45>& labels, int number, QWidget* parent);
 QLabel* makeValueLabel(std::array<QLabel*, 45>& labels, int number, QWidget* parent);
 
 // A drop-down list the user may type into. Its typing is never taken as a
-// pick: Enter does not choose the item that the text names.
+// pick: neither Enter nor leaving the field chooses the item that the text
+// names.
 QComboBox* makeTypingList(const QString& name, QWidget* parent);
 
 // A spinner: a small vertical scroll bar whose upper arrow raises the value,

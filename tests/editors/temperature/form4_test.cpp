@@ -516,3 +516,30 @@ TEST_F(Form4Test, LiveReadingsAndClosing)
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(w.isVisible());
 }
+
+// Typing into a byte list changes only its text, also when the user then
+// leaves the field for the next one: the text that names an item is no pick.
+TEST_F(Form4Test, LeavingATypedByteListStoresNothing)
+{
+    store.TempSensorIds.set(8, Cell(40));
+    auto w = open(TemperaturePage::IdsAndValves);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    pick(w->Combo1, 1);  // room 2: its first sensor byte shows 28
+    w->Combo4[0]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Combo4[0]->lineEdit()->hasFocus(); }, 5000));
+    w->Combo4[0]->lineEdit()->selectAll();
+    QTest::keyClicks(w->Combo4[0]->lineEdit(), "AB");
+    QTest::keyClick(w->Combo4[0]->lineEdit(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Combo4[0]->lineEdit()->hasFocus(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(w->Combo4[0]->currentText(), "AB");
+    EXPECT_EQ(store.TempSensorIds.at(8), 40);
+    EXPECT_EQ(store.changed.IdsAndValvesChanged, 0);
+    EXPECT_FALSE(sendEnabled);
+    EXPECT_EQ(Form4::colourTextOf(w->Combo4[0]), "&H00404040");
+    // The room picked again shows the stored byte.
+    pick(w->Combo1, 1);
+    EXPECT_EQ(w->Combo4[0]->currentText(), "28");
+}
