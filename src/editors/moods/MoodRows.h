@@ -32,7 +32,8 @@ constexpr int actionOf(int gridRow, int gridColumn) { return GridColumns * gridR
 std::optional<QString> cellText(const Cell& target, const Cell& number, const Cell& value);
 
 // The texts of the mood's actions as the grid lists them: from column 0,
-// until the end mark, an action that cannot be shown, or 100 actions.
+// until the end mark, an action that cannot be shown, or 100 actions. An
+// action with the end mark in any of its columns is where the mood ends.
 QStringList listActions(const Table& row);
 
 // Every column from `fromColumn` on becomes 42: the row ends there.

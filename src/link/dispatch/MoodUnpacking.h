@@ -24,7 +24,8 @@ int UnpackMoods(ModuleStore& store);
 // shorter leaves no old values behind); without it the cells after the last
 // end mark keep what they held.
 //
-// A mood's actions end at the first whose target is 42, or after 100.
+// A mood's actions end at the first whose target is 42, or that holds 42 in
+// its number or value (a body that stopped inside it), or after 100.
 // Nothing is written past cell 999: a body that would run past it ends
 // there with its end mark, and a mood that finds no room for one action and
 // its end mark is stored empty.

@@ -398,6 +398,37 @@ TEST_F(Form10Test, StoreOnAnEmptyCellAfterTheFirstAppends)
     EXPECT_EQ(free(), "281");
 }
 
+// A block from a module or a file whose mood 1 stops inside an action and
+// whose mood 2 runs to the block's last cell without an end mark: each mood
+// lists its whole actions only, no phantom cells after them, and the next
+// store packs the mood without the broken action.
+TEST_F(Form10Test, BodyThatStopsInsideAnActionListsItsWholeActionsOnly)
+{
+    moodInImage(1, 100, {65, 2, 1, 66});
+    store.MoodImage.set(2, Cell(9));
+    store.MoodImage.set(3, Cell(95));
+    for (int p = 995; p <= 999; ++p) store.MoodImage.set(p, Cell(65));
+    open();
+    chooseMood(2);
+    EXPECT_EQ(cell(0, 0), "A6666");
+    EXPECT_EQ(cell(0, 1), "");
+    chooseMood(1);
+    EXPECT_EQ(cell(0, 0), "A0301");
+    for (int r = 0; r < 20; ++r)
+        for (int c = r == 0 ? 1 : 0; c < 5; ++c) ASSERT_EQ(cell(r, c), "") << r << "," << c;
+
+    doubleClick(2, 2);
+    ASSERT_TRUE(shown(root(), "Frame17")) << "the mood has room";
+    EXPECT_EQ(w->currentRow(), 0);
+    EXPECT_EQ(w->currentColumn(), 1);
+    pick(root(), "Combo32", "G");
+    click(root(), "Option21");
+    click(root(), "Command30");
+    EXPECT_EQ(cell(0, 1), "G0100");
+    const int packed[] = {65, 2, 1, 71, 0, 0, 42};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(store.MoodImage[100 + i], packed[i]) << "cell " << 100 + i;
+}
+
 // The opening by the main window's hook, at the end of a read: what the
 // read unpacked, counted and captioned.
 TEST(MoodEditorLaunch, AfterAReadShowsWhatTheReadHandsOver)

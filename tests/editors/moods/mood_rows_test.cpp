@@ -58,6 +58,20 @@ TEST(MoodRows, ListingEndsAtTheEndMarkOrAnUnreadableAction)
     EXPECT_FALSE(moodIsFull(row));
 }
 
+// A body that stops inside an action, as unpacking leaves it in a row that
+// held nothing before: the end mark in the number or value column ends the
+// mood before that action, and nothing after it is listed.
+TEST(MoodRows, ListingEndsAtAnActionThatHoldsTheEndMark)
+{
+    for (int endAt : {4, 5}) {
+        Table row(RowCells);
+        const int body[] = {65, 2, 1, 66, 2};
+        for (int i = 0; i < endAt; ++i) row.set(i, Cell(body[i]));
+        row.set(endAt, Cell(EndMark));
+        EXPECT_EQ(listActions(row), QStringList{"A0301"}) << "end mark in column " << endAt;
+    }
+}
+
 TEST(MoodRows, DeleteMovesTheLaterActionsDown)
 {
     Table row = rowOf({65, 2, 1, 90, 11, 33, 70, 33, 4});

@@ -159,6 +159,35 @@ TEST(PackMoods, NeverWritesPastTheBlock)
     EXPECT_EQ(t.MoodTable[3][0], 42);
 }
 
+// A block from a module or a file whose mood 1 stops inside its second
+// action: that action is where the mood ends, for the free count and the
+// packed block alike; no cell of it, nor anything after it, is packed.
+TEST(PackMoods, BodyThatStopsInsideAnActionEndsBeforeIt)
+{
+    ModuleStore s;
+    s.MoodImage.fill(0, 99, Cell(0));
+    s.MoodImage.fill(100, 999, Cell(42));
+    s.MoodImage.set(0, Cell(1));
+    s.MoodImage.set(1, Cell(0));
+    const int body[] = {65, 2, 1, 66};
+    for (int i = 0; i < 4; ++i) s.MoodImage.set(100 + i, Cell(body[i]));
+    s.MoodImage.set(2, Cell(1));
+    s.MoodImage.set(3, Cell(10));
+    const int second[] = {67, 0, 1, 42};
+    for (int i = 0; i < 4; ++i) s.MoodImage.set(110 + i, Cell(second[i]));
+
+    EXPECT_EQ(UnpackMoods(s), 850 - 4 - 3);
+    EXPECT_EQ(MoodFreeCount(s), 850 - 3 - 3);
+    EXPECT_EQ(PackMoods(s, true), 850 - 3 - 3);
+    const int packed[] = {65, 2, 1, 42, 67, 0, 1, 42, 42};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(s.MoodImage[100 + i], packed[i]) << "cell " << 100 + i;
+        EXPECT_FALSE(s.MoodImage[100 + i].isEmpty()) << "cell " << 100 + i;
+    }
+    EXPECT_EQ(s.MoodImage[2], 1);
+    EXPECT_EQ(s.MoodImage[3], 4);
+}
+
 TEST(MoodFreeActions, RoundsDown)
 {
     EXPECT_EQ(MoodFreeActions(850), 283);
