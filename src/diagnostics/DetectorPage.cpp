@@ -69,7 +69,7 @@ void DiagnosticsWindow::refreshUpdateButton()
     // settings of another module.
     const int count = detectors::updateCount(store_.AlarmImage[detectors::DetectorCountCell]);
     bool allArrived = count > 0;
-    for (int n = 1; n <= count; ++n) allArrived = allArrived && rowArrived_[at(n)];
+    for (int n = 1; n <= count; ++n) allArrived = allArrived && rowArrived_[at(n)].whole;
     Command30->setEnabled(running_ == Test::DetectorTest && !updatingDetectors() && allArrived
                           && detectors::hasSettings(store_.AlarmImage[detectors::VersionCell]));
 }
@@ -81,7 +81,7 @@ void DiagnosticsWindow::StartDetectorTest()
     Label65->show();
     Command29->setEnabled(true);
     for (Cell& state : store_.DetectorStates) state = Cell(0);
-    rowArrived_.fill(false);
+    rowArrived_.fill({});
     sendCount_ = -1;
     const QString code = detectors::testCommand(store_.AlarmImage[detectors::VersionCell]);
     if (!StartDiagnosticTest(Test::DetectorTest, code, Command28)) return;
@@ -156,7 +156,7 @@ void DiagnosticsWindow::endDetectorUpdate()
     ProgressBar1->hide();
     // The next line of each detector fills its row with what the module now holds.
     for (Cell& state : store_.DetectorStates) state = Cell(0);
-    rowArrived_.fill(false);
+    rowArrived_.fill({});
     Text1->setText(say(lang(), "Detectoren test...", "Test detecteurs..."));
     Label65->show();
     refreshUpdateButton();
@@ -216,6 +216,9 @@ void DiagnosticsWindow::showDetectorState(int detector, const QString& caption, 
     QLabel* label = StateLabels[at(detector)];
     label->setText(caption);
     colours::paint(label, background, std::nullopt);
+    // A first line cut short brought no whole settings: the row has not
+    // arrived, and this line of the detector fills it anew.
+    if (!rowArrived_[at(detector)].whole) store_.DetectorStates[at(detector)] = Cell(0);
 }
 
 void DiagnosticsWindow::showDetectorMeasured(int detector, int value)
@@ -225,18 +228,25 @@ void DiagnosticsWindow::showDetectorMeasured(int detector, int value)
 
 void DiagnosticsWindow::selectDetectorCondition(int detector, int item)
 {
-    if (validRow(detector) && (item == 0 || item == 1)) ConditionLists[at(detector)]->setCurrentIndex(item);
+    if (!validRow(detector) || (item != 0 && item != 1)) return;
+    ConditionLists[at(detector)]->setCurrentIndex(item);
+    rowArrived_[at(detector)].condition = true;
 }
 
 void DiagnosticsWindow::showDetectorLevel(int detector, int level)
 {
-    if (validRow(detector)) setListText(LevelLists[at(detector)], QString::number(level));
+    if (!validRow(detector)) return;
+    setListText(LevelLists[at(detector)], QString::number(level));
+    rowArrived_[at(detector)].level = true;
 }
 
 void DiagnosticsWindow::enableDetectorLists(int detector)
 {
     if (!validRow(detector)) return;
-    rowArrived_[at(detector)] = true;
+    // Only a row whose condition and level both came is sent by "Update".
+    RowArrival& row = rowArrived_[at(detector)];
+    row.whole = row.condition && row.level;
+    if (!row.whole) row = {};
     // While an update sends, the lists wait for its end.
     if (!updatingDetectors()) {
         ConditionLists[at(detector)]->setEnabled(true);

@@ -212,5 +212,12 @@ private:
     int ClockFrameIndex = 0;            // ClockFrameIndex
     int DetectorSendIndex = 0;                  // DetectorSendIndex
     int sendCount_ = -1;                 // detectors an update sends; -1 while none runs
-    std::array<bool, 12> rowArrived_{};  // the settings of a row came in this run
+    // What of a row's settings came in this run: its condition, its level,
+    // and both whole (the row counts as arrived).
+    struct RowArrival {
+        bool condition = false;
+        bool level = false;
+        bool whole = false;
+    };
+    std::array<RowArrival, 12> rowArrived_{};
 };

@@ -559,6 +559,36 @@ TEST_F(DiagnosticsWindowTest, UpdateWaitsForEveryRowItSendsThenSendsThemTimed)
     EXPECT_TRUE(menuEnabled());
 }
 
+TEST_F(DiagnosticsWindowTest, FirstLineCutShortIsNoArrivalOfItsRow)
+{
+    DiagnosticsWindow& w = openDetectorPage(5);
+    store.DetectorTestSettings[4] = Cell(40);  // left by another module
+    store.DetectorTestSettings[16] = Cell(1);
+    w.Command28->click();
+    store.PendingCommand = "T80400";
+    answer({"M80000", "D0000010001611", "D0100010001500", "D0200010002021", "D0300010000400"});
+    // Detector 5's first line stops after its state: no condition, no level.
+    answer({"D04000"});
+    EXPECT_FALSE(w.Command30->isEnabled()) << "Update would send what detector 5 never sent";
+    EXPECT_TRUE(w.LevelLists[4]->currentText().isEmpty());
+
+    // Its next whole line fills the row; then every row has come.
+    answer({"D0400012315001"});
+    EXPECT_EQ(w.LevelLists[4]->currentText(), "150");
+    EXPECT_EQ(w.ConditionLists[4]->currentText(), ">");
+    EXPECT_EQ(store.DetectorTestSettings[4], 150);
+    EXPECT_EQ(store.DetectorTestSettings[16], 1);
+    EXPECT_EQ(store.DetectorStates[4], 1);
+    EXPECT_FALSE(DiagnosticsWindow::hasChangedMark(w.LevelLists[4]));
+    ASSERT_TRUE(w.Command30->isEnabled());
+    // Later lines of the row leave its settings alone again.
+    answer({"D0400077000000"});
+    EXPECT_EQ(w.LevelLists[4]->currentText(), "150");
+    EXPECT_EQ(w.MeasuredLabels[4]->text(), "770");
+    EXPECT_TRUE(w.Command30->isEnabled());
+    w.StopDetectorTest();
+}
+
 TEST_F(DiagnosticsWindowTest, DetectorCountOutsideTheTableNeverOverrunsIt)
 {
     // No detectors: nothing to send, "Update" never offered.
@@ -616,5 +646,6 @@ TEST_F(DiagnosticsWindowTest, DetectorOutsideTheTableChangesNothing)
         EXPECT_FALSE(w.LevelLists[i]->isEnabled());
     }
 }
+
 
 }  // namespace
