@@ -55,11 +55,14 @@ StoreResult store(Table& ir, int key, int irIndex, const FunctionPicks& picks, c
 {
     const int first = irIndex < EditableIrNumbers ? slotCell(key, irIndex) : -1;
     if (first < 0) return StoreResult::NothingStored;
-    if (!ownAddress.isEmpty() && QString::fromStdString(picks.letter) == ownAddress) return StoreResult::NothingStored;
     const Encoded e = encode(picks);
+    const bool aimsAtItself = !ownAddress.isEmpty() && QString::fromStdString(picks.letter) == ownAddress;
     switch (e.what) {
     case Encoded::What::Nothing: return StoreResult::NothingStored;
-    case Encoded::What::Action: e.action.writeTo(ir, first); return StoreResult::Written;
+    case Encoded::What::Action:
+        if (aimsAtItself) return StoreResult::NothingStored;
+        e.action.writeTo(ir, first);
+        return StoreResult::Written;
     case Encoded::What::Empty: ActionTriple::none().writeTo(ir, first); return StoreResult::Emptied;
     }
     return StoreResult::NothingStored;

@@ -50,9 +50,9 @@ Encoded encode(const FunctionPicks& picks);
 enum class StoreResult { NothingStored, Written, Emptied };
 
 // The insert: the picks into the slot of `key` and IR number index j
-// (0..3 only; any other index stores nothing). A letter equal to the I.R.
-// module's own address (not empty) stores nothing whatever else is picked:
-// the module never gets an action aimed at itself.
+// (0..3 only; any other index stores nothing). An action aimed at the I.R.
+// module's own address (not empty) is never written, whatever else is
+// picked; its letter without a kind empties the slot as any letter does.
 StoreResult store(Table& ir, int key, int irIndex, const FunctionPicks& picks, const QString& ownAddress);
 
 // The delete: 42 in the three cells of the slot of `key` and IR number

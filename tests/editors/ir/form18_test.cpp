@@ -257,6 +257,11 @@ TEST_F(Form18Test, OwnAddressIsRefusedAndNeverStored)
     pickIrNumber(1);
     EXPECT_TRUE(window->Frame7->isVisible());
     EXPECT_EQ(text(w(), "Combo8"), "C");
+    // The letter without a kind empties the slot, as any letter does.
+    ActionTriple{66, 0, 1}.writeTo(store.IrImage, 140);
+    click(w(), "Command2");
+    EXPECT_EQ(window->lastStore(), IrKeyActions::StoreResult::Emptied);
+    EXPECT_EQ(row(0), "***");
     pick(w(), "Combo9", "Relaismodule");
     pick(w(), "Combo10", "1");
     pick(w(), "Combo11", "Aan");

@@ -238,10 +238,15 @@ TEST(IrKeyStore, NeverAimsAtItselfAndWritesOnlyTheFirstFourIrNumbers)
     own.number = listPick("1", 0);
     own.action = listPick("Aan", 1);
     EXPECT_EQ(store(t, 3, 0, own, "C"), StoreResult::NothingStored);
-    EXPECT_EQ(store(t, 3, 0, withLetter("C"), "C"), StoreResult::NothingStored);
     EXPECT_EQ(t.at(134), 42);
     EXPECT_EQ(store(t, 3, 0, own, "D"), StoreResult::Written);
     EXPECT_EQ(t.at(134), 67);
+    EXPECT_EQ(store(t, 3, 0, own, "C"), StoreResult::NothingStored);
+    EXPECT_EQ(cells(t, 134), (std::vector<std::string>{"67", "0", "1"}));
+    // Its letter without a kind aims at nothing: the slot is emptied, as
+    // with any other letter.
+    EXPECT_EQ(store(t, 3, 0, withLetter("C"), "C"), StoreResult::Emptied);
+    EXPECT_EQ(cells(t, 134), (std::vector<std::string>{"42", "42", "42"}));
 
     FunctionPicks b = own;
     b.letter = "B";
