@@ -392,7 +392,8 @@ void ModuleSimulator::onInput(const QByteArray& bytes, Clock::time_point now)
         case Phase::ReceivingD:
             if (c != 'D') break;
             if (++dCount_ == ConnectRequestLength)
-                schedule(answerAt, [this] { answerConnectRequest(); });
+                schedule(answerAt + std::chrono::milliseconds(config_.identificationDelayMs),
+                         [this] { answerConnectRequest(); });
             else  // the grace counts from the last "D"
                 schedule(answerAt + std::chrono::milliseconds(LastDGraceMs), [this] { answerConnectRequest(); });
             break;

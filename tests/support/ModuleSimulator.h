@@ -61,6 +61,11 @@ public:
         int readySignalPeriodMs = 10;
         int readyAfterQuietMs = 150;           // quiet time after a transfer before "M" again
         int answerDelayMs = 2;                 // the module's time to think before it answers
+        // Its time between the last "D" and its identification. The program
+        // drops what came in while its "D"s went out once the last one is
+        // written; an identification that came sooner than a busy machine
+        // gets there would be dropped with it.
+        int identificationDelayMs = 25;
         int commandWaitMs = DefaultCommandWaitMs;  // quiet after its identification before it starts over (a refused module)
     };
 
