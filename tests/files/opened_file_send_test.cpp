@@ -43,9 +43,11 @@ protected:
         EXPECT_FALSE(rig.failed) << transferFailureText(rig.failure, 1).toStdString();
         EXPECT_TRUE(rig.finished);
         const QByteArray wire = rig.expectedWire();
-        EXPECT_TRUE(sim.waitForReceived([&](const QByteArray& r) { return r.size() >= wire.size(); }, 5000));
-        EXPECT_EQ(sim.receivedOnceConnected(), wire);
-        return sim.receivedOnceConnected();
+        EXPECT_TRUE(sim.waitForReceived(
+            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= wire.size(); }, 5000));
+        const QByteArray got = sim.receivedOnceConnected();
+        EXPECT_EQ(wireDifference(got, wire), "");
+        return got;
     }
 
     // Saves `source` as a file, opens it into a fresh rig's store (no module
@@ -114,7 +116,6 @@ TEST_F(OpenedFileSend, EveryKindSendsEveryBlockOfAnOpenedFile)
             held = sendAll(rig);
         }
         const QByteArray opened = saveOpenAndSend(source, kind);
-        EXPECT_EQ(opened.size(), held.size());
-        EXPECT_EQ(opened, held);
+        EXPECT_EQ(wireDifference(opened, held), "");
     }
 }

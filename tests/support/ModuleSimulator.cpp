@@ -258,7 +258,11 @@ qint64 ModuleSimulator::nowUs() const
 
 QByteArray ModuleSimulator::receivedOnceConnected() const
 {
-    const QByteArray all = received();
+    return oneConnectRequestEach(received());
+}
+
+QByteArray ModuleSimulator::oneConnectRequestEach(const QByteArray& all)
+{
     QByteArray out;
     out.reserve(all.size());
     for (qsizetype at = 0; at < all.size();) {

@@ -119,6 +119,7 @@ public:
     // program after them, and it rightly looks for the module again. Tests
     // that compare the whole wire of a found module compare this.
     QByteArray receivedOnceConnected() const;
+    static QByteArray oneConnectRequestEach(const QByteArray& wire);
     std::vector<ReceivedByte> receivedWithTimes() const;
     // Now, on the clock of ReceivedByte::atUs. A byte is stamped when the
     // module reads it, which may be late on a busy machine, never early: a

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class SendRig : public TransferHost {
@@ -175,6 +176,22 @@ public:
 private:
     bool idleSeen_ = false;
 };
+
+// Where two wires part: empty when they are the same, else the first
+// differing byte with a little of each side around it, printable.
+inline std::string wireDifference(const QByteArray& got, const QByteArray& expected)
+{
+    if (got == expected) return {};
+    qsizetype at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+    auto around = [at](const QByteArray& b) {
+        QByteArray part = b.mid(std::max<qsizetype>(0, at - 12), 32);
+        part.replace('\r', "<CR>").replace('\n', "<LF>");
+        return part.toStdString();
+    };
+    return "first difference at byte " + std::to_string(at) + " (sizes " + std::to_string(got.size()) + " and "
+           + std::to_string(expected.size()) + "): got \"" + around(got) + "\" expected \"" + around(expected) + "\"";
+}
 
 // Distinct values in every cell of a table, so that a record out of place shows.
 inline void fillDistinct(Table& t, int seed)

@@ -48,17 +48,11 @@ protected:
         ASSERT_FALSE(rig->failed) << transferFailureText(rig->failure, 1).toStdString();
         ASSERT_TRUE(rig->finished);
         EXPECT_EQ(int(rig->plans.size()), links);
-        ASSERT_TRUE(sim.waitForReceived([&](const QByteArray& r) { return r.size() >= expected.size(); }, 5000));
+        ASSERT_TRUE(sim.waitForReceived(
+            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= expected.size(); }, 5000));
         const QByteArray got = sim.receivedOnceConnected();
-        EXPECT_EQ(got.size(), expected.size());
-        for (qsizetype i = 0; i < std::min(got.size(), expected.size()); ++i)
-            if (got[i] != expected[i]) {
-                ADD_FAILURE() << "first difference at byte " << i << ": got "
-                              << got.mid(std::max<qsizetype>(0, i - 10), 24).toStdString() << " expected "
-                              << expected.mid(std::max<qsizetype>(0, i - 10), 24).toStdString();
-                break;
-            }
-        EXPECT_EQ(got, rig->expectedWire()) << "the engine plays the plan as it is";
+        EXPECT_EQ(wireDifference(got, expected), "");
+        EXPECT_EQ(wireDifference(got, rig->expectedWire()), "") << "the engine plays the plan as it is";
         EXPECT_EQ(rig->store.OperationMode, 0);
         EXPECT_EQ(rig->lastEnd.status, QString("Ready"));
         EXPECT_FALSE(rig->lastEnd.enable.contains("Command2"));
@@ -214,9 +208,10 @@ TEST_F(SendEndToEnd, RoundTripSendsBackOnlyTheChangedCell)
         ASSERT_TRUE(rig->waitUntilIdle(30000));
         ASSERT_TRUE(rig->finished);
         const QByteArray wire = rig->expectedWire();
-        ASSERT_TRUE(sim.waitForReceived([&](const QByteArray& r) { return r.size() >= wire.size(); }, 5000));
+        ASSERT_TRUE(sim.waitForReceived(
+            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= wire.size(); }, 5000));
         const QByteArray got = sim.receivedOnceConnected();
-        ASSERT_EQ(got, wire);
+        ASSERT_EQ(wireDifference(got, wire), "");
 
         // Each record against the image the module holds: only one differs.
         const QByteArray records = got.mid(22 + 7);
