@@ -113,6 +113,8 @@ void AudioInterfaceSettings::buildWindow()
     Command1 = named(new QPushButton(this), "Command1");
     bottom->addWidget(Command1);
     root->addLayout(bottom);
+    // Enter belongs to the list being picked from: it does not leave.
+    Command1->setAutoDefault(false);
 }
 
 void AudioInterfaceSettings::connectHandlers()

@@ -159,6 +159,11 @@ void SimulationEditor::buildWindow()
     Command1 = named(new QPushButton(this), "Command1");
     bottom->addWidget(Command1);
     root->addLayout(bottom);
+
+    // Enter belongs to the list being picked from: no button takes it for
+    // itself, so Enter in a condition or target list neither adds the
+    // actions picked in the edit frame nor closes the frame or the window.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 }
 
 QWidget* SimulationEditor::buildConditionFrame()

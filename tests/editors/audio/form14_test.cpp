@@ -5,8 +5,10 @@
 #include "editors/pickers/picker_support.h"
 #include "link/image/ModuleStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
@@ -225,6 +227,23 @@ TEST_F(Form14Test, OpeningWithSurroundOnAppliesItAndLeavingEnablesSend)
 
 // Esc and the close box are leaves too: the changes made stay in the image,
 // so the send button must come with them.
+// Enter in a list takes no button: the window stays open.
+TEST_F(Form14Test, EnterInAListDoesNotLeave)
+{
+    store.AudioImage.set(131, Cell(4));
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w()));
+    for (const char* list : {"Combo1", "Combo3"}) {
+        QLineEdit* field = combo(w(), list)->lineEdit();
+        field->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(window->isVisible()) << list;
+    }
+    EXPECT_EQ(sendEnabled, 0);
+    EXPECT_EQ(text(w(), "Combo1"), "5");
+}
+
 TEST_F(Form14Test, EscAndTheCloseBoxLeaveAsVerlatenDoes)
 {
     open();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -576,6 +577,35 @@ TEST_F(Form15Test, TheWindowKeepsItsSizeWhenTheEditFrameOpens)
     unmoved();
     click(w(), "Command3");
     unmoved();
+}
+
+// Enter in a list takes no button: it neither adds the actions picked in
+// the edit frame (nor drops them by closing it) nor leaves the window.
+TEST_F(Form15Test, EnterInAListClicksNoButton)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w()));
+    const Table before = store.SimulationImage;
+    doubleClick(0, 0);
+    pick(w(), "Combo7", "D");
+    pick(w(), "Combo8", "Relaismodule");
+    click(w(), "Check7");
+    for (const char* list : {"Combo2", "Combo7", "Combo8"}) {
+        QLineEdit* field = combo(w(), list)->lineEdit();
+        field->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(shown(w(), "Frame6")) << list;
+        EXPECT_EQ(grid(0, 0), "") << list;
+    }
+    EXPECT_TRUE(find<QCheckBox>(w(), "Check7")->isChecked());
+    for (int i = 0; i < before.size(); ++i) EXPECT_TRUE(store.SimulationImage.at(i).sameStoredForm(before.at(i))) << i;
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(sendEnabled, 0);
+
+    // The frame's own button still adds.
+    click(w(), "Command2");
+    EXPECT_EQ(grid(0, 0), "D03");
 }
 
 TEST_F(Form15Test, LeavingEnablesSend)
