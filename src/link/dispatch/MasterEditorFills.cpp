@@ -23,6 +23,19 @@ QString codeText(const Table& table, int first)
     return QString::fromStdString(MakeActionCodeText(table[first], table[first + 1], table[first + 2]));
 }
 
+// The action column of a program list: the code text, except that a mood
+// always ends in "02", whatever its value cell holds, and that a light
+// program - which has no audio target - shows a module's value as stored
+// also after a number of 16 or more.
+QString programCodeText(const Table& table, int first, bool audioValueRule)
+{
+    const QString text = codeText(table, first);
+    if (text.size() != 5) return text;
+    if (text[0] == QLatin1Char('S')) return text.left(3) + QStringLiteral("02");
+    if (!audioValueRule && ActionTarget::isAddress(table[first])) return text.left(3) + twoDigits(table[first + 2]);
+    return text;
+}
+
 QString closeCaption(int languageCode)
 {
     return say(languageCode, "Verlaten", "Quitter");
@@ -77,7 +90,7 @@ ProgramEditorFill timeProgramFill(const Table& t, int languageCode)
             ++f.freeEntries;
             continue;
         }
-        row[1] = codeText(t, base + 6);
+        row[1] = programCodeText(t, base + 6, true);
         row[2] = twoDigits(t[base]) + QLatin1Char(':') + twoDigits(t[base + 1]);
         row[3] = dayText(t, e, languageCode);
     }
@@ -99,7 +112,7 @@ ProgramEditorFill lightProgramFill(const Table& t, int languageCode)
             ++f.freeEntries;
             continue;
         }
-        row[1] = codeText(t, base + 2);
+        row[1] = programCodeText(t, base + 2, false);
         const int direction = t.number(base);
         if (direction == 0) row[2] = say(languageCode, "Licht > Donker", "Clair > Sombre");
         else if (direction == 1) row[2] = say(languageCode, "Licht < Donker", "Clair < Sombre");

@@ -1,4 +1,5 @@
 #include "editors/programs/ProgramTexts.h"
+#include "link/dispatch/MasterEditorFills.h"
 
 #include "link/image/Table.h"
 
@@ -75,5 +76,33 @@ TEST(ProgramTexts, RowsAsTheEditorWritesThem)
         EXPECT_EQ(l.rows[1][1], "S0702");
         EXPECT_EQ(l.rows[2][2], "");
         EXPECT_EQ(l.freeText, "198");
+    }
+}
+
+TEST(ProgramTexts, AMoodEndsIn02AndALightProgramShowsItsValueAsStored)
+{
+    // Values a module or a file may hold: a mood whose value cell is not
+    // "02", a light program of a module with a number of 16 or more.
+    Table timeTable(1000);
+    timeTable.fill(Cell(42));
+    const Cell times[18] = {Cell(8), Cell(5), Cell(9), Cell(0), Cell(0), Cell(0), Cell(83), Cell(4), Cell(7),
+                            Cell(8), Cell(5), Cell(9), Cell(0), Cell(0), Cell(0), Cell(68), Cell(35), Cell(18)};
+    for (int k = 0; k < 18; ++k) timeTable.set(k, times[k]);
+    Table lightTable(1000);
+    lightTable.fill(Cell(42));
+    const Cell lights[15] = {Cell(0), Cell(5), Cell(83), Cell(6), Cell(9),    Cell(0), Cell(5), Cell(65),
+                             Cell(20), Cell(1), Cell(0), Cell(5), Cell(90), Cell(11), Cell(4)};
+    for (int k = 0; k < 15; ++k) lightTable.set(k, lights[k]);
+
+    // The read's rows and the window's own refill alike.
+    for (const ProgramEditorFill& t : {master::timeProgramFill(timeTable, 1), listedRows(timeTable, ProgramKind::Time, 1)}) {
+        EXPECT_EQ(t.rows[0][1], "S0502");
+        EXPECT_EQ(t.rows[1][1], "D3619") << "an audio value function shows its value + 1";
+    }
+    for (const ProgramEditorFill& l :
+         {master::lightProgramFill(lightTable, 2), listedRows(lightTable, ProgramKind::Light, 2)}) {
+        EXPECT_EQ(l.rows[0][1], "S0702");
+        EXPECT_EQ(l.rows[1][1], "A2101");
+        EXPECT_EQ(l.rows[2][1], "Z1205");
     }
 }
