@@ -11,11 +11,12 @@ namespace {
 constexpr int kTimePrograms = 110;
 constexpr int kLightPrograms = 200;
 
-// The last two digits of (value + 100): 5 gives "05", 12 gives "12".
+// The last two digits of (value + 100): 5 gives "05", 12 gives "12". Any
+// number a file holds is taken, without overflow, as the code texts take it.
 QString twoDigits(const Cell& cell)
 {
-    const QString text = QString::number(cell.toInt() + 100);
-    return text.right(2);
+    const long long v = static_cast<long long>(cell.toInt()) + 100;
+    return QString::number(v < 0 ? -v : v).right(2);
 }
 
 QString codeText(const Table& table, int first)

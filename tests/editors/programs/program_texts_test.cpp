@@ -4,6 +4,7 @@
 #include "link/image/Table.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace programs;
 
@@ -104,5 +105,33 @@ TEST(ProgramTexts, AMoodEndsIn02AndALightProgramShowsItsValueAsStored)
         EXPECT_EQ(l.rows[0][1], "S0702");
         EXPECT_EQ(l.rows[1][1], "A2101");
         EXPECT_EQ(l.rows[2][1], "Z1205");
+    }
+}
+
+TEST(ProgramTexts, ExtremeValuesFromAFileListWithoutFault)
+{
+    // A module file may hold any number that fits a cell.
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    Table timeTable(1000);
+    timeTable.fill(Cell(42));
+    const Cell times[9] = {Cell(big), Cell(small), Cell(8), Cell(big), Cell(small), Cell(big), Cell(65), Cell(big), Cell(small)};
+    for (int k = 0; k < 9; ++k) timeTable.set(k, times[k]);
+    Table lightTable(1000);
+    lightTable.fill(Cell(42));
+    const Cell lights[5] = {Cell(small), Cell(big), Cell(66), Cell(3), Cell(big)};
+    for (int k = 0; k < 5; ++k) lightTable.set(k, lights[k]);
+
+    for (const ProgramEditorFill& t : {master::timeProgramFill(timeTable, 1), listedRows(timeTable, ProgramKind::Time, 1)}) {
+        EXPECT_EQ(t.rows[0][1].size(), 5);
+        EXPECT_EQ(t.rows[0][2].size(), 5);
+        EXPECT_EQ(t.rows[0][3].size(), 8);
+        EXPECT_EQ(t.freeText, "109");
+    }
+    for (const ProgramEditorFill& l : {master::lightProgramFill(lightTable, 1), listedRows(lightTable, ProgramKind::Light, 1)}) {
+        EXPECT_EQ(l.rows[0][1].size(), 5);
+        EXPECT_EQ(l.rows[0][2], "");
+        EXPECT_EQ(l.rows[0][3].size(), 2);
+        EXPECT_EQ(l.freeText, "199");
     }
 }
