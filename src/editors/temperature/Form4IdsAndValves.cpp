@@ -58,6 +58,13 @@ QGroupBox* Form4::buildIdsAndValvesPage()
         ids->addWidget(Combo4[i], 2, i);
         ids->addWidget(Combo8[i], 4, i);
     }
+    // Tab runs along the sensor row, then along the LED row.
+    QWidget* previous = Combo1;
+    for (const auto& row : {Combo4, Combo8})
+        for (QComboBox* list : row) {
+            setTabOrder(previous, list);
+            previous = list;
+        }
     for (QLabel* l : {Label1, Label2}) {
         l->hide();
         l->setEnabled(false);

@@ -543,3 +543,28 @@ TEST_F(Form4Test, LeavingATypedByteListStoresNothing)
     pick(w->Combo1, 1);
     EXPECT_EQ(w->Combo4[0]->currentText(), "28");
 }
+
+// Tab walks the identifier page as it reads: the room, the sensor row left
+// to right, the LED row left to right, then the valves.
+TEST_F(Form4Test, TabRunsAlongEachIdentifierRow)
+{
+    auto w = open(TemperaturePage::IdsAndValves);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    pick(w->Combo1, 0);
+    w->Combo1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Combo1->hasFocus(); }, 5000));
+    QStringList expected, walked;
+    for (int i = 0; i < 8; ++i) expected << QStringLiteral("Combo4_%1").arg(i);
+    for (int i = 0; i < 8; ++i) expected << QStringLiteral("Combo8_%1").arg(i);
+    expected << QStringLiteral("Combo2");
+    for (int step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        // An editable list's text field has the focus on the list's behalf.
+        while (f && f->objectName().isEmpty()) f = f->parentWidget();
+        walked << (f ? f->objectName() : QStringLiteral("-"));
+    }
+    EXPECT_EQ(walked, expected);
+}
