@@ -79,7 +79,7 @@ QString letterText(const Cell& cell) { return decoders::steps::letterOf(cell); }
 QString outputText(const Cell& cell)
 {
     const int v = cell.toInt();
-    const QString number = QString::number(v + 1);
+    const QString number = QString::number(static_cast<qint64>(v) + 1);
     return v < 9 && v >= 0 ? QLatin1Char('0') + number : number;
 }
 

@@ -8,7 +8,8 @@ namespace weekprogram {
 
 QString twoDigitText(const Cell& cell)
 {
-    return QString::number(cell.toInt() + 100).right(2);
+    // Wide enough for any number a module file may hold.
+    return QString::number(static_cast<qint64>(cell.toInt()) + 100).right(2);
 }
 
 int twoDigitValue(const Cell& cell)

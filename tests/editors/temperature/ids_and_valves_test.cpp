@@ -84,6 +84,8 @@ TEST(ValveItems, Texts)
     } outputs[] = {{0, "01"}, {4, "05"}, {8, "09"}, {9, "10"}, {11, "12"}};
     for (const auto& o : outputs) EXPECT_EQ(outputText(Cell(o.index)), o.text);
     EXPECT_EQ(outputText(Cell("x")), "01");
+    // The largest number a module file can hold still shows, one up.
+    EXPECT_EQ(outputText(Cell(2147483647)), "2147483648");
     EXPECT_EQ(connectionText(1, *valveItem(1, 3)), "Aansluiting 2 op de temperatuurmodule");
     EXPECT_EQ(connectionText(2, *valveItem(1, 3)), QString::fromUtf8("Borne 2 du module température"));
     EXPECT_EQ(connectionText(1, *valveItem(3, 3)), "Aansluiting P op de temperatuurmodule");

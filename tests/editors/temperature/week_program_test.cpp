@@ -85,6 +85,10 @@ TEST(PeriodLimits, CellsCountByTheirLastTwoDigits)
     EXPECT_EQ(d.minute(2), 0);
     EXPECT_EQ(timeText(Cell(7), Cell(5)), "07:05");
     EXPECT_EQ(timeText(Cell(), Cell("x")), "00:00");
+    // The extremes a module file can hold count by their last two digits too.
+    EXPECT_EQ(timeText(Cell(2147483647), Cell(-2147483647 - 1)), "47:48");
+    times.set(4, Cell(2147483647));
+    EXPECT_EQ(dayTimes(times, 0, 0).minute(2), 47 * 60);
 }
 
 TEST(Spinners, EachSwitchingTimeHasTwoBarsAndTwoLabels)
