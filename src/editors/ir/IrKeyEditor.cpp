@@ -9,6 +9,7 @@
 #include "link/image/ModuleType.h"
 #include "platform/MessageBox.h"
 #include "platform/Named.h"
+#include "platform/PressNoButtonOnEnter.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -235,7 +236,7 @@ void IrKeyEditor::buildWindow()
     // Enter belongs to the list being picked from: no button of the window
     // takes it for itself once the focus has passed over it, so Enter in a
     // list never empties a row ("Wissen"), stores or leaves.
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    pressNoButtonOnEnter(this);
 }
 
 void IrKeyEditor::connectHandlers()

@@ -10,6 +10,7 @@
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Named.h"
+#include "platform/PressNoButtonOnEnter.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ MoodEditor::MoodEditor(ModuleStore& store, std::function<void()> enableSend, QWi
     setObjectName(QStringLiteral("Form10"));
     setModal(true);
     buildWindow();
+    pressNoButtonOnEnter(this);
     connectHandlers();
     LoadMoodEditor();
 }

@@ -459,3 +459,32 @@ TEST(MoodEditorLaunch, AfterAReadShowsWhatTheReadHandsOver)
     EXPECT_EQ(count, "283");
     EXPECT_TRUE(selector);
 }
+
+// Enter in a list or in the grid presses no button: once the focus had passed
+// over the delete frame's buttons, Enter in the mood list pressed
+// "Bevestigen" and, with "Alles wissen !!" chosen, emptied the mood.
+TEST_F(Form10Test, EnterInAListOrTheGridDeletesNothing)
+{
+    moodInImage(4, 100, {67, 2, 1, 90, 11, 33, 70, 33, 4});
+    open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    chooseMood(4);
+    doubleClick(0, 1);
+    ASSERT_TRUE(shown(root(), "Frame19"));
+    click(root(), "Option2");
+    for (QWidget* passed : {static_cast<QWidget*>(w->Command29), static_cast<QWidget*>(w->Command16)}) {
+        passed->setFocus();
+        for (QWidget* box :
+             {find(root(), "Combo31"), static_cast<QWidget*>(w->Grid7), static_cast<QWidget*>(w->Option2)}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter);
+        }
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(cell(0, 0), "C0301");
+    EXPECT_EQ(cell(0, 1), "Z1234");
+    EXPECT_EQ(cell(0, 2), "F3405");
+    EXPECT_EQ(store.changed.MoodsChanged, 0);
+}
