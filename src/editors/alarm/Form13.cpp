@@ -4,6 +4,7 @@
 #include "editors/alarm/DescriptionTimer.h"
 #include "editors/alarm/DetectorDescription.h"
 #include "editors/pickers/ActionPicker.h"
+#include "editors/pickers/CombinationFrame.h"
 #include "editors/pickers/PickerLists.h"
 #include "link/image/ModuleKinds.h"
 #include "link/image/ModuleStore.h"
@@ -196,15 +197,10 @@ QGroupBox* Form13::buildConditionFrame()
     f5->addStretch();
     f3->addWidget(Frame5, 2, 0);
 
-    Frame7 = named(new QGroupBox(Frame3), "Frame7");
-    Frame7->setFlat(true);
-    auto* f7 = new QVBoxLayout(Frame7);
-    Option1 = named(new QRadioButton(Frame7), "Option1");
-    Option2 = named(new QRadioButton(Frame7), "Option2");
-    f7->addStretch();
-    f7->addWidget(Option1);
-    f7->addWidget(Option2);
-    f7->addStretch();
+    const CombinationFrame combination = makeCombinationFrame(Frame3);
+    Frame7 = combination.frame;
+    Option1 = combination.andOption;
+    Option2 = combination.orOption;
     f3->addWidget(Frame7, 2, 1);
 
     Frame6 = named(new QGroupBox(Frame3), "Frame6");

@@ -2,6 +2,7 @@
 
 #include "actions/LightTimeCondition.h"
 #include "editors/pickers/ActionPicker.h"
+#include "editors/pickers/CombinationFrame.h"
 #include "editors/pickers/PickList.h"
 #include "editors/pickers/PickerLists.h"
 #include "editors/simulation/ParticipatingActions.h"
@@ -185,16 +186,11 @@ QWidget* SimulationEditor::buildConditionFrame()
     f3->addWidget(Frame4);
 
     // The combination of light and time, between their frames.
-    Frame7 = named(new QGroupBox(Frame3), "Frame7");
-    Frame7->setFlat(true);
+    const CombinationFrame combination = makeCombinationFrame(Frame3);
+    Frame7 = combination.frame;
     Frame7->setStyleSheet(QStringLiteral("QGroupBox#Frame7 { border: none; }"));
-    auto* f7 = new QVBoxLayout(Frame7);
-    Option1 = named(new QRadioButton(Frame7), "Option1");
-    Option2 = named(new QRadioButton(Frame7), "Option2");
-    f7->addStretch();
-    f7->addWidget(Option1);
-    f7->addWidget(Option2);
-    f7->addStretch();
+    Option1 = combination.andOption;
+    Option2 = combination.orOption;
     f3->addWidget(Frame7);
 
     Frame5 = named(new QGroupBox(Frame3), "Frame5");
