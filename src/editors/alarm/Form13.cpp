@@ -5,6 +5,7 @@
 #include "editors/alarm/DetectorDescription.h"
 #include "editors/pickers/ActionPicker.h"
 #include "editors/pickers/CombinationFrame.h"
+#include "editors/pickers/PickList.h"
 #include "editors/pickers/PickerLists.h"
 #include "link/image/ModuleKinds.h"
 #include "link/image/ModuleStore.h"
@@ -31,17 +32,12 @@ using DetectorSettings::Action;
 namespace {
 
 // A list with an edit field: picks come from `activated`, typing from the
-// edit field's `textEdited`; the program's texts run neither. Leaving the
-// edit field (the focus goes elsewhere, or Enter) is no pick either: the
-// list would otherwise pick the entry that matches the text it shows, a
-// value the window showed or put back after typing, and store it.
+// edit field's `textEdited`; the program's texts run neither, nor does
+// leaving the edit field.
 QComboBox* valueList(QWidget* parent, const char* name)
 {
     auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, nullptr);
+    typingIsNoPick(c);
     return c;
 }
 

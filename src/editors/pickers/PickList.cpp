@@ -4,17 +4,19 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+void typingIsNoPick(QComboBox* box)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+}
+
 PickList::PickList(QWidget* parent, const QString& objectName) : box_(new QComboBox(parent))
 {
     box_->setObjectName(objectName);
-    box_->setEditable(true);
-    box_->setInsertPolicy(QComboBox::NoInsert);
-    box_->setCompleter(nullptr);
+    typingIsNoPick(box_);
     box_->setDuplicatesEnabled(true);
-    // Leaving the edit field is no pick: a text the program set that matches
-    // an entry would otherwise be picked (and its handler run) when the
-    // focus leaves the box, also while its window closes.
-    QObject::disconnect(box_->lineEdit(), SIGNAL(editingFinished()), box_, nullptr);
     picked_ = QObject::connect(box_, &QComboBox::activated, box_, [this](int) { runPick(); });
     edited_ = QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this](const QString&) { runTextChange(); });
 }

@@ -8,6 +8,14 @@
 class QComboBox;
 class QWidget;
 
+// Makes `box` a list with an edit field whose text is never taken as a pick:
+// no entry is added or completed from it, and leaving the field (the focus
+// goes elsewhere, or Enter) does not pick the entry the text names. Qt's
+// list would otherwise pick it, and a window's handler would store a value
+// the program showed or put back after typing, also while the window
+// closes. Picks come from `activated` only.
+void typingIsNoPick(QComboBox* box);
+
 // A drop-down list with an edit field, driven by the editor's event rules:
 //
 // - a user's pick (`activated`) runs the pick handler only;

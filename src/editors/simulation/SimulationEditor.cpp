@@ -10,6 +10,7 @@
 #include "editors/simulation/WordsAroundBox.h"
 #include "link/image/ModuleStore.h"
 #include "platform/Named.h"
+#include "platform/PressNoButtonOnEnter.h"
 #include "texts/Texts.h"
 
 #include <QCheckBox>
@@ -164,7 +165,7 @@ void SimulationEditor::buildWindow()
     // Enter belongs to the list being picked from: no button takes it for
     // itself, so Enter in a condition or target list neither adds the
     // actions picked in the edit frame nor closes the frame or the window.
-    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    pressNoButtonOnEnter(this);
 }
 
 QWidget* SimulationEditor::buildConditionFrame()

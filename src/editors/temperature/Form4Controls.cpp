@@ -1,5 +1,7 @@
 #include "editors/temperature/Form4Controls.h"
 
+#include "editors/pickers/PickList.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -75,17 +77,13 @@ QComboBox* makeTypingList(const QString& name, QWidget* parent)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
+    // Neither leaving the field nor Enter (below) picks the item its text names.
+    typingIsNoPick(list);
     // Sized by its minimum contents, not by measuring every item.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* filter = new EnterIsNoPick(list);
     list->installEventFilter(filter);
     list->lineEdit()->installEventFilter(filter);
-    // Nor is leaving the field: the list would otherwise pick the item its
-    // text names when the text field loses the focus.
-    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
     return list;
 }
 
