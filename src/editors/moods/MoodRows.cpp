@@ -1,5 +1,6 @@
 #include "editors/moods/MoodRows.h"
 
+#include "link/dispatch/MoodUnpacking.h"
 #include "link/image/ActionTriple.h"
 #include "link/image/Table.h"
 #include "texts/Texts.h"
@@ -34,13 +35,8 @@ QStringList listActions(const Table& row)
     QStringList texts;
     for (int a = 0; a < ActionsPerMood; ++a) {
         const int k = 3 * a;
-        // The body of a mood ends at any cell of 42, so an end mark in the
-        // number or value column means that the body stopped inside this
-        // action (a block from a module or a file whose mood is no whole
-        // number of actions, or that runs to the block's last cell): the
-        // mood ends before it. The cells after the end mark hold nothing of
-        // this mood and are never listed.
-        if (row[k] == EndMark || row[k + 1] == EndMark || row[k + 2] == EndMark) break;
+        // The cells after the mood's end hold nothing of it and are never listed.
+        if (MoodEndsAt(row, a)) break;
         const auto text = cellText(row[k], row[k + 1], row[k + 2]);
         if (!text) break;
         texts << *text;

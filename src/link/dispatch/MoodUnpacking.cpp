@@ -12,28 +12,22 @@ constexpr int kLastCell = 999;
 constexpr int kActionsPerMood = 100;
 constexpr int kFreeCells = 850;  // the 900 body cells less an end mark for each of the 50 moods
 
-// The end of a row's actions: an end mark, or a cell that was never written.
-bool endsMood(const Cell& target) { return target == kEndMark || target.isEmpty(); }
-
-// Action a of a row is where the mood ends: its target ends it, or an end
-// mark stands in its number or value column (a body that stopped inside the
-// action, as a block from a module or a file may hold: unpacking ends a mood
-// at any 42).
-bool endsMoodAt(const Table& row, int a)
-{
-    const int k = 3 * a;
-    return endsMood(row[k]) || row[k + 1] == kEndMark || row[k + 2] == kEndMark;
-}
-
 // The number of actions a row holds.
 int actionsOf(const Table& row)
 {
     int a = 0;
-    while (a < kActionsPerMood && !endsMoodAt(row, a)) ++a;
+    while (a < kActionsPerMood && !MoodEndsAt(row, a)) ++a;
     return a;
 }
 
 }  // namespace
+
+bool MoodEndsAt(const Table& row, int action)
+{
+    const int k = 3 * action;
+    const bool targetEnds = row[k] == kEndMark || row[k].isEmpty();
+    return targetEnds || row[k + 1] == kEndMark || row[k + 2] == kEndMark;
+}
 
 int UnpackMoods(ModuleStore& store)
 {
@@ -79,7 +73,7 @@ int PackMoods(ModuleStore& store, bool refill)
     for (int m = 0; m < ModuleStore::MoodRows; ++m) {
         const Table& row = store.MoodTable[static_cast<std::size_t>(m)];
         // One action and its end mark need cells p..p+3.
-        if (endsMoodAt(row, 0) || p + 3 > kLastCell) {
+        if (MoodEndsAt(row, 0) || p + 3 > kLastCell) {
             image.set(2 * m, Cell(0));
             image.set(2 * m + 1, Cell(0));
             continue;
@@ -87,7 +81,7 @@ int PackMoods(ModuleStore& store, bool refill)
         const std::string pointer = std::to_string(p);
         image.set(2 * m, Cell(pointer.substr(0, 1)));
         image.set(2 * m + 1, Cell(pointer.substr(1, 2)));
-        for (int a = 0; a < kActionsPerMood && !endsMoodAt(row, a) && p + 3 <= kLastCell; ++a) {
+        for (int a = 0; a < kActionsPerMood && !MoodEndsAt(row, a) && p + 3 <= kLastCell; ++a) {
             for (int i = 0; i < 3; ++i) image.set(p + i, row[3 * a + i]);
             free -= 3;
             p += 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 class ModuleStore;
+class Table;
 
 // The master's moods: MoodImage holds them as the module does (the start
 // pointers of the 50 moods in cells 0..99, two cells each; from cell 100 on
@@ -37,3 +38,9 @@ int MoodFreeCount(const ModuleStore& store);
 // The actions that still fit: the free cells divided by 3, rounded down (a
 // block that holds too much gives a negative number).
 int MoodFreeActions(int freeCells);
+
+// Whether the mood of a MoodTable row ends at action `action` (0..99): its
+// target is 42 or was never written, or 42 stands in its number or value
+// (the body stopped inside the action, as a block from a module or a file
+// may hold: unpacking ends a body at any 42).
+bool MoodEndsAt(const Table& row, int action);
