@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 // The display module's block buttons: Command38 display Nr1's pages (Form6),
 // Command39 display Nr2's pages (Form6), Command40 the weekday names (Form7).
@@ -120,14 +119,7 @@ void readEnded(LauncherContext& c)
     } else if (!read.windowOpened) {
         setBlockButtonsEnabled(c, true);
     }
-    // The mark tells whether the block is held once the transfer's end has
-    // settled the flag: a refused module's flags are put back only after the
-    // link has said so.
-    QPointer<QPushButton> button = c.panels.button(QString::fromLatin1(block.button));
-    const int* flag = &loaded;
-    QTimer::singleShot(0, &read, [button, flag] {
-        if (button) ModulePanels::setNotLoadedMark(button, *flag != 1);
-    });
+    MarkAsFlagSaysOnceSettled(&read, c.panels.button(QString::fromLatin1(block.button)), &loaded);
 }
 
 void startRead(LauncherContext& c, int block, const QString& title)

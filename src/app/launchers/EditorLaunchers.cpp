@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 std::function<void()> SendButtonEnabler(LauncherContext& c)
 {
@@ -19,6 +20,14 @@ std::function<void()> SendButtonEnabler(LauncherContext& c)
         if (panels && panels->enableSendButton) panels->enableSendButton();
         else if (form) form->Command2->setEnabled(true);
     };
+}
+
+void MarkAsFlagSaysOnceSettled(QObject* context, QPushButton* button, const int* loadedFlag)
+{
+    QPointer<QPushButton> marked(button);
+    QTimer::singleShot(0, context, [marked, loadedFlag] {
+        if (marked && loadedFlag) ModulePanels::setNotLoadedMark(marked, *loadedFlag != 1);
+    });
 }
 
 namespace {
@@ -43,7 +52,7 @@ bool StartMasterBlockRead(LauncherContext& c, const QString& readCode, QPushButt
         &c.link, &ModuleLink::transferEnded, panels,
         [panels, store, blockButton, loaded] {
             setMasterButtonsEnabled(*panels, true);
-            if (store->loaded.*loaded != 1) ModulePanels::setNotLoadedMark(blockButton, true);
+            MarkAsFlagSaysOnceSettled(panels, blockButton, &(store->loaded.*loaded));
         },
         Qt::SingleShotConnection);
     return true;

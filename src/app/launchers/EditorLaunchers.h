@@ -6,6 +6,7 @@
 
 class Form1;
 class MainLinkView;
+class QObject;
 class QPushButton;
 struct BlockLoadedFlags;
 class ModuleLink;
@@ -31,6 +32,12 @@ struct LauncherContext {
 
 // The send button's enabler every editor window gets: an edit is to be sent.
 std::function<void()> SendButtonEnabler(LauncherContext& context);
+
+// Gives a block button the not-loaded mark that its loaded flag calls for,
+// once the transfer's end has settled the flag: the link puts a refused
+// module's flags back only after it has said that the transfer ended. Runs
+// while `context` lives.
+void MarkAsFlagSaysOnceSettled(QObject* context, QPushButton* button, const int* loadedFlag);
 
 // Starts the read of one of the master's blocks (moods, time or light
 // programs): the panel's buttons are taken and the block's not-loaded mark

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 // The temperature module's block buttons: Command38 the identifiers and
 // valves, Command39 the week program, Command40 the live temperatures. A
@@ -80,16 +79,8 @@ private:
     {
         for (int block = 0; block < 3; ++block) button(block)->setEnabled(enabled);
     }
-    // The not-loaded mark tells again whether the block is held, once the
-    // transfer's end has settled the flag (a refused module's flags are put
-    // back after the link has said so).
-    void markAsFlagSays(int block)
-    {
-        QTimer::singleShot(0, this, [this, block] {
-            if (const int* flag = loadedFlag(c_.store, block))
-                ModulePanels::setNotLoadedMark(button(block), *flag != 1);
-        });
-    }
+    // The not-loaded mark tells again whether the block is held.
+    void markAsFlagSays(int block) { MarkAsFlagSaysOnceSettled(this, button(block), loadedFlag(c_.store, block)); }
     TemperatureWindowHost host()
     {
         TemperatureWindowHost h;

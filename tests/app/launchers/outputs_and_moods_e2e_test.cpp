@@ -242,6 +242,27 @@ TEST_F(OutputsAndMoods, MoodReadCutShort)
     EXPECT_TRUE(controlsBack());
 }
 
+// A mood read that a module of another kind answers: no editor, the block
+// not held, and the moods button says so once the link has put the flag back.
+TEST_F(OutputsAndMoods, MoodReadAnsweredByAnotherKindLeavesTheBlockUnread)
+{
+    Sim::Config c;
+    c.typeCode = 9;
+    ASSERT_NO_FATAL_FAILURE(load(c));
+    Sim::Config relay;
+    relay.typeCode = 0;
+    sim.setConfig(relay);
+    int editors = 0;
+    link->view().moodEditorHook = [&](const MoodEditorFill&) { ++editors; };
+    command9()->click();
+    ASSERT_TRUE(waitUntil([&] { return !link->busy() && !messages.texts.isEmpty(); }, 10000));
+    EXPECT_EQ(editors, 0);
+    EXPECT_EQ(store.loaded.MoodsLoaded, 0);
+    EXPECT_TRUE(waitUntil([this] { return ModulePanels::hasNotLoadedMark(command9()); }, 5000));
+    EXPECT_TRUE(command9()->isEnabled());
+    EXPECT_TRUE(controlsBack());
+}
+
 // An opened master module file brings its moods: the first press opens the
 // editor on them without a read, and an edit marks the block for the send.
 TEST_F(OutputsAndMoods, OpenedMasterFileEditsItsMoodsWithoutARead)
