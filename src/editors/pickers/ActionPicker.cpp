@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -209,8 +210,8 @@ void ActionPicker::buildLayout()
 
     // The value pickers share one area; the audio and simulation frames lie
     // in front of the number, action and temperature pickers.
-    auto* valueArea = new QWidget(this);
-    auto* values = new QGridLayout(valueArea);
+    valueArea_ = new QWidget(this);
+    auto* values = new QGridLayout(valueArea_);
     values->setContentsMargins(0, 0, 0, 0);
     values->addWidget(numberLabel_, 0, 0);
     values->addWidget(actionLabel_, 0, 1);
@@ -247,11 +248,13 @@ void ActionPicker::buildLayout()
     extras->setContentsMargins(0, 0, 0, 0);
     layout_->addWidget(extras_, 2, 0, 1, 2);
 
-    layout_->addWidget(valueArea, 3, 0, 1, 2);
+    layout_->addWidget(valueArea_, 3, 0, 1, 2);
     if (outputArea_) layout_->addWidget(outputArea_, 3, 0, 1, 2);
     layout_->addWidget(audioFrame_, 3, 0, 1, 2);
     layout_->addWidget(simulationFrame_, 3, 0, 1, 2);
     if (marendoFrame_) layout_->addWidget(marendoFrame_, 3, 0, 1, 2);
+    for (QWidget* front : {audioFrame_, simulationFrame_, marendoFrame_})
+        if (front) front->installEventFilter(this);
 
     footer_ = new QWidget(this);
     auto* footer = new QHBoxLayout(footer_);
@@ -259,6 +262,20 @@ void ActionPicker::buildLayout()
     footer->addStretch();
     layout_->addWidget(footer_, 4, 0, 1, -1);
     footer_->hide();
+}
+
+bool ActionPicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) coverValuePickers();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ActionPicker::coverValuePickers()
+{
+    bool covered = false;
+    for (const QWidget* front : {audioFrame_, simulationFrame_, marendoFrame_})
+        if (front && !front->isHidden()) covered = true;
+    valueArea_->setVisible(!covered);
 }
 
 void ActionPicker::connectHandlers()

@@ -138,9 +138,16 @@ public:
     void hideTemperaturePickers(bool disableLists);
     void hideNumberAndAction();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int lang() const;
     QString ownAddressText() const;
+    // The frames that lie in front of the value pickers (audio, simulation,
+    // Marendo codes) hide them while shown, so that nothing a user cannot
+    // see stands under them.
+    void coverValuePickers();
     void enableApplyIfAny();
     LetterOutcome noKindFound(bool offerMoodAndCode);
     void letterPicked(LetterOutcome outcome);
@@ -166,6 +173,7 @@ private:
     std::array<QRadioButton*, 4> temperatureOptions_{};
     std::array<std::unique_ptr<PickList>, 4> temperatureLists_;
     QWidget* temperatureArea_ = nullptr;
+    QWidget* valueArea_ = nullptr;  // number, action and temperature pickers
     QGroupBox* audioFrame_ = nullptr;
     QRadioButton* mainZone_ = nullptr;
     QRadioButton* secondZone_ = nullptr;

@@ -98,11 +98,19 @@ int ProgramEntryEditor::lang() const { return store_.settings.LanguageCode; }
 
 QWidget* ProgramEntryEditor::frame() const { return picker_; }
 bool ProgramEntryEditor::isOpen() const { return !picker_->isHidden(); }
-void ProgramEntryEditor::open() { picker_->show(); }
+// The editor as a whole goes with its frame: closed, it lies hidden in its
+// place and takes no click meant for what shares that place.
+void ProgramEntryEditor::open()
+{
+    picker_->show();
+    show();
+}
+
 void ProgramEntryEditor::close()
 {
     fields_->pickersHidden();  // the calendar below the frame goes with it
     picker_->hide();
+    hide();
 }
 
 void ProgramEntryEditor::prepare()

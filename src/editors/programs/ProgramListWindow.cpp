@@ -128,10 +128,13 @@ void ProgramListWindow::buildWindow()
     Entry = new ProgramEntryEditor(store_, kind_, this);
     // The question and the entry frame share one place (one of them at a
     // time); the entry frame's room is kept while it is closed, so that
-    // opening it does not resize the window.
-    QSizePolicy keepRoom = Entry->frame()->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    Entry->frame()->setSizePolicy(keepRoom);
+    // opening it does not resize the window. Closed, the entry editor is
+    // hidden as a whole, so that the question's buttons take their clicks.
+    for (QWidget* w : {static_cast<QWidget*>(Entry), Entry->frame()}) {
+        QSizePolicy keepRoom = w->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keepRoom);
+    }
     auto* lower = new QGridLayout;
     lower->addWidget(DeleteFrame, 0, 0, Qt::AlignTop);
     lower->addWidget(Entry, 0, 0, Qt::AlignTop);
