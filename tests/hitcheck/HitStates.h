@@ -20,6 +20,13 @@ struct HitState {
 
 std::vector<HitState> mainWindowStates();
 std::vector<HitState> programWindowStates();
+std::vector<HitState> fileWindowStates();
+std::vector<HitState> diagnosticsStates();
+std::vector<HitState> pushButtonEditorStates();
+std::vector<HitState> outputAndMoodStates();
+std::vector<HitState> alarmAndIrStates();
+std::vector<HitState> temperatureAndDisplayStates();
+std::vector<HitState> audioAndSimulationStates();
 
 #include <ostream>
 inline void PrintTo(const HitState& s, std::ostream* os) { *os << s.window << ", " << s.state; }

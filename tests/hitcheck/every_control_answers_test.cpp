@@ -13,7 +13,8 @@ namespace {
 std::vector<HitState> allStates()
 {
     std::vector<HitState> all;
-    for (auto family : {mainWindowStates, programWindowStates})
+    for (auto family : {mainWindowStates, programWindowStates, fileWindowStates, diagnosticsStates, pushButtonEditorStates,
+                        outputAndMoodStates, alarmAndIrStates, temperatureAndDisplayStates, audioAndSimulationStates})
         for (HitState& s : family()) all.push_back(std::move(s));
     return all;
 }
