@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/FileMenuActions.h"
+#include "app/panels/KindIdentityView.h"
 #include "app/ProgramSettings.h"
 #include "app/panels/ModulePanels.h"
 #include "link/image/ModuleKinds.h"
@@ -253,7 +254,10 @@ void Form1::setKindListText(const QString& entry)
 {
     Combo1->setCurrentIndex(entry.isEmpty() ? -1 : Combo1->findText(entry));
     showTypeInfo();
+    if (fileIdentity_ && !entry.isEmpty() && entry == fileIdentity_->combo1Text) showKindCaptions(*this, *fileIdentity_);
 }
+
+void Form1::keepFileIdentity(std::optional<panels::KindIdentity> identity) { fileIdentity_ = std::move(identity); }
 
 void Form1::placeInKindArea(QWidget* widget)
 {
@@ -354,6 +358,7 @@ void Form1::upgradeHandOver()
 
 void Form1::newModule()
 {
+    keepFileIdentity(std::nullopt);
     store_.AlarmImage.set(123, Cell::empty());
     store_.ModuleTypeCode = ModuleType::None;
     store_.ReceiveLine.clear();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/panels/PanelPlan.h"
 #include "platform/InstallFolder.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <optional>
 
 class ModulePanels;
 class ModuleStore;
@@ -104,7 +106,15 @@ public:
 
     // Sets the kind list to `entry` as a user's pick does and shows that
     // kind (name, picture, manual buttons). An empty text chooses nothing.
+    // The entry of a module file's kind whose panel is kept (keepFileIdentity)
+    // shows that panel's own name, frame caption and manual buttons again.
     void setKindListText(const QString& entry);
+
+    // The name, frame caption and manual buttons that the panel of a module
+    // file just opened shows: they stay while its module is held, whatever
+    // window the program opens on it, until another module is loaded,
+    // another file opened or a new module begun (nothing: none kept).
+    void keepFileIdentity(std::optional<panels::KindIdentity> identity);
 
     // Puts a widget in the right-hand column, in the place of the kind
     // frame (the master configuration frame goes there).
@@ -147,4 +157,5 @@ private:
     InstallFolder install_;
     QVBoxLayout* kindArea_ = nullptr;
     QString webAddress_;
+    std::optional<panels::KindIdentity> fileIdentity_;
 };

@@ -123,12 +123,14 @@ std::vector<HitState> mainWindowStates()
                         if (!hitcheck::clickThrough(f.panels->Command20)) return;
                         HitRig::settle();
                         MasterConfigFrame* frame = f.panels->Frame11;
-                        rig.checkWithPicks(&f, "configuration");
+                        // A pick in the kind list puts the kind frame back in the frame's place.
+                        const auto notKindList = [&f](QWidget* w) { return w == f.Combo1; };
+                        rig.checkWithPicks(&f, "configuration", notKindList);
                         hitcheck::doubleClickCell(frame->Grid4, 0, 1);
                         rig.check(&f, "delete frame");
                         if (frame->Frame25->isVisible()) hitcheck::clickThrough(frame->Command37);
                         hitcheck::doubleClickCell(frame->Grid4, 5, 1);
-                        rig.checkWithPicks(&f, "add frame");
+                        rig.checkWithPicks(&f, "add frame", notKindList);
                     }});
     return rows;
 }

@@ -24,12 +24,12 @@
 
 class LinkedWindowTest : public ::testing::Test {
 protected:
-    // Dutch, COM port 1, no pacing; the simulator started and named as COM
-    // port 1; the window shown with the engine's waits set to `timings`.
-    // Call as ASSERT_NO_FATAL_FAILURE(startWindow(...)) from SetUp().
-    void startWindow(const TransferTimings& timings)
+    // Dutch (or `language`), COM port 1, no pacing; the simulator started
+    // and named as COM port 1; the window shown with the engine's waits set
+    // to `timings`. Call as ASSERT_NO_FATAL_FAILURE(startWindow(...)) from SetUp().
+    void startWindow(const TransferTimings& timings, int language = 1)
     {
-        install.writeFile("country.qcf", " 1 \r\n");
+        install.writeFile("country.qcf", " " + QByteArray::number(language) + " \r\n");
         install.writeFile("port.qcf", "1\r\n");
         install.writeFile("pc.qcf", " 0 \r\n");
         QString error;

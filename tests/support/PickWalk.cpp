@@ -79,9 +79,11 @@ public:
     // the controls it brought before the next item is picked.
     void expand(const QSet<QWidget*>& usableBefore, int depth)
     {
+        // In the window's own order, so that every run walks alike.
         std::vector<QPointer<QWidget>> controls;
-        for (QWidget* w : usableControls())
-            if (!usableBefore.contains(w)) controls.emplace_back(w);
+        const QSet<QWidget*> usableNow = usableControls();
+        for (QWidget* w : window_->findChildren<QWidget*>())
+            if (usableNow.contains(w) && !usableBefore.contains(w)) controls.emplace_back(w);
         for (const QPointer<QWidget>& c : controls) {
             if (auto* list = qobject_cast<QComboBox*>(c.data())) {
                 for (int i : itemsToPick(list->count(), limits_.wholeListUpTo)) {

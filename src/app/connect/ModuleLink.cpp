@@ -185,6 +185,7 @@ void ModuleLink::ShowModulePanel()
     const auto plan = panels::planModulePanel(type, store_.PendingCommand, store_.OperationMode, lang);
 
     if (type == ModuleType::Ir) form_.Command19->hide();
+    if (plan.identity) form_.keepFileIdentity(std::nullopt);  // the panel is the module's now
     if (plan.identity && plan.kind) showKindIdentity(form_, *plan.kind);
 
     panels_.applyPanel(plan, lang);

@@ -1,5 +1,7 @@
 #include "app/launchers/ButtonEditorLaunchers.h"
 
+#include "app/Form1.h"
+
 #include "editors/pushbuttons/ButtonEditorLaunch.h"
 #include "app/panels/ModulePanels.h"
 
@@ -53,6 +55,10 @@ ButtonEditorHost ButtonEditorHostFor(ModulePanels& panels, ButtonEditorHost host
     if (!host.selectModuleKind) {
         host.selectModuleKind = [p](const QString& entry) {
             if (!p) return;
+            if (auto* form = qobject_cast<Form1*>(p->window())) {
+                form->setKindListText(entry);
+                return;
+            }
             auto* kinds = mainWindowControl<QComboBox>(p->window(), "Combo1");
             if (!kinds) return;
             const int index = kinds->findText(entry);

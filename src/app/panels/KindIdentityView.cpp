@@ -22,6 +22,11 @@ void showKindIdentity(Form1& form, const panels::KindIdentity& kind)
 {
     // The entry's picture is the kind's bitmap file: choosing it loads it.
     form.setKindListText(kind.combo1Text);
+    showKindCaptions(form, kind);
+}
+
+void showKindCaptions(Form1& form, const panels::KindIdentity& kind)
+{
     form.Label2->setText(kind.name);
     form.Label2->show();
     form.Frame3->show();

@@ -9,3 +9,7 @@ class Form1;
 // once), then the panel's name, frame caption and manual buttons over them.
 // The same step for an identified module and for a module file just read.
 void showKindIdentity(Form1& form, const panels::KindIdentity& kind);
+
+// Only the panel's name, frame caption and manual buttons over what the kind
+// list's entry showed.
+void showKindCaptions(Form1& form, const panels::KindIdentity& kind);

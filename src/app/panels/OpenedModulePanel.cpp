@@ -85,8 +85,10 @@ void showDefault(Form1& form, ModuleStore& store)
 {
     if (form.panels) applyPlan(*form.panels, OpenedPanelPlan::forKind(store.ModuleTypeCode, store.settings.LanguageCode));
     // A code of no kind leaves the kind list, name and picture as they were.
-    if (const auto kind = panels::openedKindIdentity(store.ModuleTypeCode, store.settings.LanguageCode))
-        showKindIdentity(form, *kind);
+    const auto kind = panels::openedKindIdentity(store.ModuleTypeCode, store.settings.LanguageCode);
+    form.keepFileIdentity(std::nullopt);
+    if (kind) showKindIdentity(form, *kind);
+    form.keepFileIdentity(kind);
     if (form.panels && form.panels->Frame11) form.panels->Frame11->hide();
     form.setStatus(QStringLiteral("Edit mode"));
 }
