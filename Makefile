@@ -3,6 +3,7 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-pdf-dev \
             libqt6pdfwidgets6 qt6-qpa-plugins fonts-dejavu-core libgtest-dev \
             libgl1-mesa-dev ccache
 BENCH_PACKAGES := xvfb xdotool time
+WALK_PACKAGES := xvfb xdotool
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
@@ -14,7 +15,7 @@ define install_missing
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
 endef
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build test walk bench fuzz clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -30,6 +31,13 @@ test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ_SANITIZE=ON -DTQ_TESTS=ON $(LAUNCHER)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every window of the hit check's table walked with the real pointer under Xvfb.
+walk: deps
+	$(call install_missing,$(WALK_PACKAGES))
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ_SANITIZE=ON -DTQ_TESTS=ON $(LAUNCHER)
+	cmake --build build/test -j $(JOBS) --target test_hitcheck
+	tests/walk/real_pointer_walk.sh
 
 bench: build
 	$(call install_missing,$(BENCH_PACKAGES))

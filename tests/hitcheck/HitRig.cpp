@@ -8,6 +8,7 @@
 #include "link/engine/TransferEngine.h"
 #include "support/HitCheck.h"
 #include "support/PickWalk.h"
+#include "support/RealPointer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,6 +178,18 @@ void HitRig::check(QWidget* window, const QString& state)
     settle(0);
     QApplication::processEvents();
     addFindings(window, state);
+    clickWithRealPointer(window, state);
+}
+
+void HitRig::clickWithRealPointer(QWidget* window, const QString& state, const QString& picks)
+{
+    if (!realpointer::enabled()) return;
+    ++realPointerStates_;
+    for (const QString& f : realpointer::missedControls(window)) {
+        const QString where = window->objectName() + QStringLiteral(", ") + state
+                              + (picks.isEmpty() ? QString() : QStringLiteral(" after ") + picks);
+        findings_ << where + QStringLiteral(" (real pointer): ") + f;
+    }
 }
 
 void HitRig::checkWithPicks(QWidget* window, const QString& state, const std::function<bool(QWidget*)>& skip)
@@ -193,7 +206,8 @@ void HitRig::checkWithPicks(QWidget* window, const QString& state, const std::fu
     });
     boxes.start();
     const int picks = pickwalk::walk(
-        window, [&](const QString& picks) { addFindings(window, state, picks); }, skip);
+        window, [&](const QString& picks) { addFindings(window, state, picks); }, skip, {},
+        [&](const QString& picks) { clickWithRealPointer(window, state, picks); });
     if (qEnvironmentVariableIsSet("TQ_HIT_VERBOSE")) qInfo("%s, %s: %d picks", qPrintable(window->objectName()), qPrintable(state), picks);
     ++checks_;
 }

@@ -73,6 +73,9 @@ public:
     void checkWithPicks(QWidget* window, const QString& state, const std::function<bool(QWidget*)>& skip = {});
 
     int checks() const { return checks_; }
+    // States walked with the real pointer (only on an X server with
+    // TQ_REAL_POINTER set: see tests/walk/real_pointer_walk.sh).
+    int realPointerStates() const { return realPointerStates_; }
     const QStringList& findings() const { return findings_; }
     QStringList messages() const { return capture_ ? capture_->texts : QStringList(); }
 
@@ -83,6 +86,9 @@ private:
     // Records what the check of the window finds; a fault seen before in
     // the same state (after other picks) is named once, with the first picks.
     void addFindings(QWidget* window, const QString& state, const QString& picks = {});
+    // On an X server, when asked for: every control clicked with the X
+    // server's pointer; a click that Qt gives to another widget is a finding.
+    void clickWithRealPointer(QWidget* window, const QString& state, const QString& picks = {});
 
     int language_;
     TestInstallFolder install_;
@@ -94,4 +100,5 @@ private:
     QStringList findings_;
     QSet<QString> seen_;
     int checks_ = 0;
+    int realPointerStates_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "hitcheck/HitRig.h"
 #include "hitcheck/HitStates.h"
+#include "support/RealPointer.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -41,6 +42,9 @@ TEST_P(EveryControl, AnswersARealClick)
     ASSERT_TRUE(rig.startError().isEmpty()) << rig.startError().toStdString();
     state.run(rig);
     EXPECT_GT(rig.checks(), 0) << state.window << ", " << state.state << ": the state was never reached";
+    if (realpointer::enabled()) {
+        EXPECT_GT(rig.realPointerStates(), 0) << "no state was walked with the real pointer";
+    }
     EXPECT_TRUE(rig.findings().isEmpty()) << state.window << ", " << state.state << ":\n"
                                           << rig.findings().join('\n').toStdString();
 }

@@ -6,11 +6,15 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -70,6 +74,23 @@ QString caption(const QWidget* w)
 
 bool isOwnName(const QString& name) { return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")); }
 
+// The part of a control a click works on: an option or check box answers
+// on its round or square mark and its caption only, which may be much less
+// than the width its layout gives it.
+QRect clickArea(const QWidget* c)
+{
+    QStyle::SubElement element;
+    if (qobject_cast<const QRadioButton*>(c)) element = QStyle::SE_RadioButtonClickRect;
+    else if (qobject_cast<const QCheckBox*>(c)) element = QStyle::SE_CheckBoxClickRect;
+    else return rectInWindow(c);
+    QStyleOptionButton option;
+    option.initFrom(c);
+    option.text = static_cast<const QAbstractButton*>(c)->text();
+    option.icon = static_cast<const QAbstractButton*>(c)->icon();
+    const QRect local = c->style()->subElementRect(element, &option, c) & c->rect();
+    return local.isEmpty() ? rectInWindow(c) : local.translated(rectInWindow(c).topLeft());
+}
+
 }  // namespace
 
 QString describe(const QWidget* widget)
@@ -89,12 +110,18 @@ QPoint clickPoint(const QWidget* control)
 {
     bool scrolled = false;
     const QRect part = visiblePart(control, &scrolled);
-    return part.isEmpty() ? rectInWindow(control).center() : part.center();
+    if (part.isEmpty()) return rectInWindow(control).center();
+    const QRect area = part & clickArea(control);
+    return area.isEmpty() ? part.center() : area.center();
 }
 
-QStringList unreachableControls(QWidget* window)
+namespace {
+
+// Each control of the window a user could mean to click; `outOfSight` gets
+// those whose visible part is empty though no scroll area hid them.
+QList<Target> targets(QWidget* window, QStringList* outOfSight)
 {
-    QStringList out;
+    QList<Target> out;
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (QWidget* c : all) {
         if (c->window() != window || !c->isVisible() || !c->isEnabled() || !isControl(c)) continue;
@@ -102,12 +129,27 @@ QStringList unreachableControls(QWidget* window)
         bool scrolled = false;
         const QRect part = visiblePart(c, &scrolled);
         if (part.isEmpty()) {
-            if (!scrolled) out << describe(c) + QStringLiteral(" lies outside what its window shows");
+            if (!scrolled && outOfSight) *outOfSight << describe(c) + QStringLiteral(" lies outside what its window shows");
             continue;
         }
-        QWidget* hit = window->childAt(part.center());
-        if (hit == c || (hit && c->isAncestorOf(hit))) continue;
-        out << describe(c) + QStringLiteral(" is covered by ") + (hit ? describe(hit) : QStringLiteral("the window itself"));
+        const QRect area = part & clickArea(c);
+        out.append({c, area.isEmpty() ? part.center() : area.center()});
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<Target> clickTargets(QWidget* window) { return targets(window, nullptr); }
+
+QStringList unreachableControls(QWidget* window)
+{
+    QStringList out;
+    for (const Target& t : targets(window, &out)) {
+        QWidget* hit = window->childAt(t.at);
+        if (hit == t.control || (hit && t.control->isAncestorOf(hit))) continue;
+        out << describe(t.control) + QStringLiteral(" is covered by ")
+                   + (hit ? describe(hit) : QStringLiteral("the window itself"));
     }
     return out;
 }

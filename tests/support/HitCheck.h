@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,15 @@ namespace hitcheck {
 // unless a scroll area has only scrolled it out of sight. Each line names
 // the control and what the click meets instead.
 QStringList unreachableControls(QWidget* window);
+
+// A control a user may click, and where (window coordinates).
+struct Target {
+    QWidget* control;
+    QPoint at;
+};
+// Every visible, enabled control of the window with the centre of its
+// visible part; controls with no visible part are left out.
+QList<Target> clickTargets(QWidget* window);
 
 // A widget as a report names it: its named ancestors and its own name
 // ("Frame27/Command23"), its class and its caption.

@@ -68,8 +68,8 @@ namespace {
 class Walker {
 public:
     Walker(QWidget* window, const std::function<void(const QString&)>& atStep, const std::function<bool(QWidget*)>& skip,
-           Limits limits)
-        : window_(window), atStep_(atStep), skip_(skip), limits_(limits)
+           Limits limits, const std::function<void(const QString&)>& atNewState)
+        : window_(window), atStep_(atStep), atNewState_(atNewState), skip_(skip), limits_(limits)
     {
         seen_.insert(stateOf(window));
     }
@@ -135,12 +135,14 @@ private:
         const QString now = stateOf(window_);
         if (seen_.contains(now)) return;
         seen_.insert(now);
+        if (atNewState_) atNewState_(recent_.join(QStringLiteral(", ")));
         if (depth < kDepth) expand(before, depth + 1);
     }
 
     static constexpr int kDepth = 8;
     QPointer<QWidget> window_;
     const std::function<void(const QString&)>& atStep_;
+    const std::function<void(const QString&)>& atNewState_;
     const std::function<bool(QWidget*)>& skip_;
     Limits limits_;
     QSet<QString> seen_;
@@ -152,9 +154,9 @@ private:
 }  // namespace
 
 int walk(QWidget* window, const std::function<void(const QString&)>& atStep, const std::function<bool(QWidget*)>& skip,
-         Limits limits)
+         Limits limits, const std::function<void(const QString&)>& atNewState)
 {
-    Walker walker(window, atStep, skip, limits);
+    Walker walker(window, atStep, skip, limits, atNewState);
     walker.expand({}, 0);
     return walker.steps();
 }

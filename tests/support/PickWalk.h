@@ -21,10 +21,12 @@ struct Limits {
     int wholeListUpTo = 24;  // longer lists: a few items at both ends and the middle
 };
 
-// Runs `atStep` after every pick, with the last picks that led there. Stops
-// at the limit or when the window closes.
+// Runs `atStep` after every pick, with the last picks that led there, and
+// `atNewState` (when given) after a pick that brought a state not seen
+// before. Stops at the limit or when the window closes.
 // Controls for which `skip` holds are left alone. Returns the number of picks.
 int walk(QWidget* window, const std::function<void(const QString& picks)>& atStep,
-         const std::function<bool(QWidget*)>& skip = {}, Limits limits = {});
+         const std::function<bool(QWidget*)>& skip = {}, Limits limits = {},
+         const std::function<void(const QString& picks)>& atNewState = {});
 
 }  // namespace pickwalk
