@@ -1,5 +1,6 @@
 #include "editors/pickers/ActionPicker.h"
 
+#include "editors/pickers/CaptionOption.h"
 #include "link/image/ActionTriple.h"
 #include "texts/Texts.h"
 #include "editors/pickers/PickerLists.h"
@@ -35,9 +36,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption =
     return l;
 }
 
+template <typename Option = QRadioButton>
 QRadioButton* makeOption(QWidget* parent, const QString& name)
 {
-    auto* o = new QRadioButton(parent);
+    auto* o = new Option(parent);
     o->setObjectName(name);
     return o;
 }
@@ -72,7 +74,9 @@ ActionPicker::ActionPicker(ModuleStore& store, ActionPickerOptions options, QWid
     temperatureArea_ = new QWidget(this);
     if (!n.temperatureFrame.isEmpty()) temperatureArea_->setObjectName(n.temperatureFrame);
     for (int i = 0; i < 4; ++i) {
-        temperatureOptions_[static_cast<std::size_t>(i)] = makeOption(temperatureArea_, n.temperatureOptions[static_cast<std::size_t>(i)]);
+        // The temperature captions begin with blanks, which are not shown.
+        temperatureOptions_[static_cast<std::size_t>(i)] =
+            makeOption<CaptionOption>(temperatureArea_, n.temperatureOptions[static_cast<std::size_t>(i)]);
         temperatureLists_[static_cast<std::size_t>(i)] =
             std::make_unique<PickList>(temperatureArea_, n.temperatureLists[static_cast<std::size_t>(i)]);
     }
@@ -218,16 +222,20 @@ void ActionPicker::buildLayout()
     values->addWidget(number_->box(), 1, 0);
     values->addWidget(action_->box(), 1, 1);
     if (!marendoFrame_) values->addWidget(secondCode_->box(), 1, 2);
+    // A row per temperature mode, read as one line: the option with its
+    // caption, then the lists the mode takes, the temperatures in one
+    // column and the rooms in the next.
     auto* temp = new QGridLayout(temperatureArea_);
     temp->setContentsMargins(0, 0, 0, 0);
-    temp->addWidget(temperatureLists_[0]->box(), 0, 0);
-    temp->addWidget(temperatureOptions_[0], 0, 1);
+    temp->addWidget(temperatureOptions_[0], 0, 0);
+    temp->addWidget(temperatureLists_[0]->box(), 0, 1);
     temp->addWidget(temperatureLists_[1]->box(), 0, 2);
-    temp->addWidget(temperatureOptions_[1], 1, 1);
+    temp->addWidget(temperatureOptions_[1], 1, 0);
     temp->addWidget(temperatureLists_[2]->box(), 1, 2);
-    temp->addWidget(temperatureLists_[3]->box(), 2, 0);
-    temp->addWidget(temperatureOptions_[2], 2, 1);
-    temp->addWidget(temperatureOptions_[3], 3, 1);
+    temp->addWidget(temperatureOptions_[2], 2, 0);
+    temp->addWidget(temperatureLists_[3]->box(), 2, 1);
+    temp->addWidget(temperatureOptions_[3], 3, 0);
+    temp->setColumnStretch(3, 1);
     values->addWidget(temperatureArea_, 2, 0, 1, 3);
     if (allOutputs_) values->addWidget(allOutputs_, 3, 0, 1, 3);
 
@@ -384,6 +392,8 @@ void ActionPicker::reserveTemperatureRoom()
         list = std::max({list, box->sizeHint().width(),
                          box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, digits, box).width()});
     }
+    // One width for the four lists, so that their columns line up.
+    for (auto& l : temperatureLists_) l->box()->setMinimumWidth(list);
     auto* grid = qobject_cast<QGridLayout*>(temperatureArea_->layout());
     const int spacing = grid ? std::max(0, grid->horizontalSpacing()) : 0;
     temperatureArea_->parentWidget()->setMinimumWidth(2 * list + option + 2 * spacing);
