@@ -160,7 +160,7 @@ std::vector<HitState> pushButtonEditorStates()
 {
     std::vector<HitState> rows;
     for (const Kind& k : kKinds) {
-        const std::string of = std::string(" of a ") + k.name + " module";
+        const std::string of = std::string(" (") + k.name + " module)";
         rows.push_back({"Form8 push buttons", "after a load" + of + ": opened, a push button chosen, every pick",
                         [k](HitRig& rig) {
                             if (!loadKind(rig, k.type)) return;
@@ -170,13 +170,13 @@ std::vector<HitState> pushButtonEditorStates()
                                 rig.checkWithPicks(e, "a push button chosen");
                             });
                         }});
-        rows.push_back({"Form8 push buttons", "after a module file" + of + " was opened: opened, a push button chosen",
+        rows.push_back({"Form8 push buttons", "after a module file was opened" + of + ": opened, a push button chosen, every pick",
                         [k](HitRig& rig) {
                             if (!openKindFile(rig, k.type)) return;
                             openEditor(rig, k.buttons, [&](PushButtonFunctionEditor* e) {
                                 rig.check(e, "opened");
                                 chooseButton(e, 5);
-                                rig.check(e, "a push button chosen");
+                                rig.checkWithPicks(e, "a push button chosen");
                             });
                         }});
         rows.push_back({"Form8 push buttons", "the grid's operations" + of, [k](HitRig& rig) {
@@ -189,7 +189,7 @@ std::vector<HitState> pushButtonEditorStates()
                             openEditor(rig, k.pressTime,
                                        [&](PushButtonFunctionEditor* e) { rig.checkWithPicks(e, "opened"); });
                         }});
-        rows.push_back({"Form8 second-function press time", "after a module file" + of + " was opened",
+        rows.push_back({"Form8 second-function press time", "after a module file was opened" + of,
                         [k](HitRig& rig) {
                             if (!openKindFile(rig, k.type)) return;
                             openEditor(rig, k.pressTime, [&](PushButtonFunctionEditor* e) { rig.check(e, "opened"); });
