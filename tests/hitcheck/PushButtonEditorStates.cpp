@@ -170,7 +170,8 @@ std::vector<HitState> pushButtonEditorStates()
                                 rig.checkWithPicks(e, "a push button chosen");
                             });
                         }});
-        rows.push_back({"Form8 push buttons", "after a module file was opened" + of + ": opened, a push button chosen, every pick",
+        rows.push_back({"Form8 push buttons",
+                        "after a module file was opened" + of + ": opened, a push button chosen, every pick",
                         [k](HitRig& rig) {
                             if (!openKindFile(rig, k.type)) return;
                             openEditor(rig, k.buttons, [&](PushButtonFunctionEditor* e) {

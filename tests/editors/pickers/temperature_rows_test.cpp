@@ -62,7 +62,8 @@ TEST_P(TemperatureRows, OptionAndCaptionFirstThenTheListsAligned)
         for (int i : row.lists) {
             const QRect l = inPicker(picker.temperatureList(i).box(), picker);
             EXPECT_GT(l.left(), left) << "list " << i << " of option " << row.option;
-            EXPECT_TRUE(l.top() <= o.center().y() && o.center().y() <= l.bottom()) << "list " << i << " on the option's line";
+            EXPECT_TRUE(l.top() <= o.center().y() && o.center().y() <= l.bottom())
+                << "list " << i << " on the line of option " << row.option;
             left = l.right();
         }
     }
