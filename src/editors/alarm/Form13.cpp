@@ -144,7 +144,8 @@ void Form13::buildWindow()
     f20->addWidget(buildEndFrame(), 2, 0);
     // The chooser lies in front of the two action frames, on their right,
     // leaving the code texts free to click. It stands outside the layout,
-    // so showing it moves nothing.
+    // so showing it moves nothing; the trigger frame keeps an empty strip
+    // on its right for it, so it covers none of the condition's lists.
     buildChooser();
     Frame20->installEventFilter(this);
     f1->addWidget(Frame20, 1, 0);
@@ -224,6 +225,7 @@ QGroupBox* Form13::buildConditionFrame()
     f6->setColumnStretch(4, 1);
     f3->addWidget(Frame6, 2, 2);
     f3->setColumnStretch(2, 1);
+    // Column 3 stays empty: the kind chooser's room (reserveChooserRoom).
     return Frame3;
 }
 
@@ -374,6 +376,7 @@ void Form13::prepare()
     showText(Combo1, say(l, "Detector ?", "Détecteur ?"));
 
     setCaptions();
+    reserveChooserRoom();
     fillValueLists();
     Label1->clear();
     Label13->clear();

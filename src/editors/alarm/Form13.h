@@ -172,6 +172,8 @@ private:
     static void showText(QComboBox* list, const QString& text);
     void selectCombination(int andOr);  // selects Option1 or Option2 (the handler runs)
     void restartTimer();
+    void setChooserCaptions();
+    void reserveChooserRoom();
     void placeChooser();
     bool handlersAsleep() const;
     std::array<QRadioButton*, 6> chooserOptions() const;

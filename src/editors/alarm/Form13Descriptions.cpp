@@ -6,6 +6,7 @@
 #include "link/image/ModuleStore.h"
 #include "texts/Texts.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,7 +35,7 @@ void Form13::ShowActionDescription(Action action)
     if (o.restartTimer) restartTimer();
 }
 
-void Form13::ChooseTargetModuleType()
+void Form13::setChooserCaptions()
 {
     const int l = lang();
     Frame10->setTitle(QStringLiteral("Type module?"));
@@ -45,6 +46,20 @@ void Form13::ChooseTargetModuleType()
     Option18->setText(say(l, "Audio interface", "Interface audio"));
     Option7->setText(say(l, "Lumora module", "Module Lumora"));
     Command4->setText(say(l, "Verlaten", "Quitter"));
+}
+
+void Form13::reserveChooserRoom()
+{
+    // The trigger frame's empty last column is as wide as the chooser with
+    // its captions, so the time frame's lists end before the chooser starts.
+    setChooserCaptions();
+    if (auto* grid = qobject_cast<QGridLayout*>(Frame3->layout()))
+        grid->setColumnMinimumWidth(3, Frame10->sizeHint().width());
+}
+
+void Form13::ChooseTargetModuleType()
+{
+    setChooserCaptions();
     clearOptions({Option4, Option3, Option15, Option16, Option18, Option7});
     Label16->clear();
     Frame10->show();

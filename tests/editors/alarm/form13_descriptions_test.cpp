@@ -123,7 +123,8 @@ TEST_F(DetectorDescriptions, FrenchSentences)
 }
 
 // The chooser lies in front of the action frames: showing it moves none of
-// the window's controls and grows nothing.
+// the window's controls and grows nothing, and no control of the condition
+// lies under it.
 TEST_F(DetectorDescriptions, TheChooserMovesNothing)
 {
     QTest::qWait(1);
@@ -140,4 +141,8 @@ TEST_F(DetectorDescriptions, TheChooserMovesNothing)
     EXPECT_LE(over.right(), trigger.right());
     for (QLabel* code : {window->Label1, window->Label13})  // the codes stay free to click
         EXPECT_FALSE(over.contains(code->mapTo(window->Frame20, code->rect().center())));
+    for (QWidget* condition : {static_cast<QWidget*>(window->Frame5), static_cast<QWidget*>(window->Frame6),
+                               static_cast<QWidget*>(window->Frame7), static_cast<QWidget*>(window->Check1)})
+        EXPECT_FALSE(over.intersects(QRect(condition->mapTo(window->Frame20, QPoint(0, 0)), condition->size())))
+            << condition->objectName().toStdString();
 }
