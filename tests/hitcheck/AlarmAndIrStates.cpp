@@ -220,13 +220,10 @@ std::vector<HitState> alarmAndIrStates()
         rows.push_back({"Form13 alarm detectors",
                         std::string("the action editor of the ") + actionName(a) + " action, through every target kind",
                         [a](HitRig& rig) {
-                            rig.showMessageBoxes();
                             withDetectorEditor(rig, false, [&](Form13* w) {
                                 chooseDetector(w, 0);
                                 doubleClickThrough(codeText(w, a));
                                 if (!w->Frame14->isVisible()) return;
-                                // The detector list would leave the editor at its first pick; the
-                                // detectors are walked in their own row.
                                 // The walk stays in the pickers: "Geen actie" would lock them
                                 // and the detector list leave the editor (both have rows of
                                 // their own), and the conditions are walked with the detectors.
