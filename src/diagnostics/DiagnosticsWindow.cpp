@@ -110,6 +110,8 @@ void DiagnosticsWindow::prepare(const diagnostics::Plan& plan)
     // Every button keeps some room around its caption in either language.
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setMinimumWidth(std::max(b->minimumWidth(), b->fontMetrics().horizontalAdvance(b->text()) + CaptionRoom));
+    // The menu is as wide as its widest button needs, so that none is cut off.
+    Frame2->setMinimumWidth(std::max(Frame2->minimumWidth(), Frame2->minimumSizeHint().width()));
 }
 
 // ---------------------------------------------------------------- pages

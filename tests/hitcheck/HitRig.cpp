@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -179,6 +180,20 @@ void HitRig::check(QWidget* window, const QString& state)
     QApplication::processEvents();
     addFindings(window, state);
     clickWithRealPointer(window, state);
+    saveGrab(window, state);
+}
+
+// TQ_HIT_GRAB=<folder>: every state checked is saved there as a picture, to
+// look at what the check saw.
+void HitRig::saveGrab(QWidget* window, const QString& state)
+{
+    const QString folder = qEnvironmentVariable("TQ_HIT_GRAB");
+    if (folder.isEmpty()) return;
+    QString name = QStringLiteral("%1-%2-%3-%4")
+                       .arg(++grabs_, 3, 10, QLatin1Char('0'))
+                       .arg(language_ == 1 ? "nl" : "fr", window->objectName(), state);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    window->grab().save(QDir(folder).filePath(name.left(120) + QStringLiteral(".png")));
 }
 
 void HitRig::clickWithRealPointer(QWidget* window, const QString& state, const QString& picks)

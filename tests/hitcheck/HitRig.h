@@ -89,6 +89,7 @@ private:
     // On an X server, when asked for: every control clicked with the X
     // server's pointer; a click that Qt gives to another widget is a finding.
     void clickWithRealPointer(QWidget* window, const QString& state, const QString& picks = {});
+    void saveGrab(QWidget* window, const QString& state);
 
     int language_;
     TestInstallFolder install_;
@@ -101,4 +102,5 @@ private:
     QSet<QString> seen_;
     int checks_ = 0;
     int realPointerStates_ = 0;
+    int grabs_ = 0;
 };

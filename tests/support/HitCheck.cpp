@@ -132,6 +132,8 @@ QList<Target> targets(QWidget* window, QStringList* outOfSight)
             if (!scrolled && outOfSight) *outOfSight << describe(c) + QStringLiteral(" lies outside what its window shows");
             continue;
         }
+        if (part != rectInWindow(c) && !scrolled && outOfSight)
+            *outOfSight << describe(c) + QStringLiteral(" is cut off by what holds it");
         const QRect area = part & clickArea(c);
         out.append({c, area.isEmpty() ? part.center() : area.center()});
     }

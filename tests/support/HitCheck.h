@@ -18,9 +18,9 @@ namespace hitcheck {
 // and check boxes, lists, fields, grids, spin boxes, sliders, and any other
 // widget that takes focus by a click) that a click at the centre of its
 // visible part does not reach: childAt finds neither the control nor one of
-// its children there. A control whose visible part is empty is named too,
-// unless a scroll area has only scrolled it out of sight. Each line names
-// the control and what the click meets instead.
+// its children there. A control whose visible part is empty, or that what
+// holds it cuts off, is named too, unless a scroll area has only scrolled it
+// out of sight. Each line names the control and what is wrong.
 QStringList unreachableControls(QWidget* window);
 
 // A control a user may click, and where (window coordinates).
