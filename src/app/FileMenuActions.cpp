@@ -1,6 +1,6 @@
 #include "app/FileMenuActions.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "files/ModuleFileActions.h"
 #include "app/panels/OpenedModulePanel.h"
 #include "link/image/ModuleStore.h"
@@ -12,7 +12,7 @@ namespace {
 
 // The module file operations, bound to the main window's title, save items,
 // send button and panels.
-ModuleFileActions fileActions(Form1& form, ModuleStore& store)
+ModuleFileActions fileActions(MainWindow& form, ModuleStore& store)
 {
     MainWindowLink link;
     link.window = &form;
@@ -27,22 +27,22 @@ ModuleFileActions fileActions(Form1& form, ModuleStore& store)
 
 }  // namespace
 
-void showOpenDialog(Form1& form, ModuleStore& store)
+void showOpenDialog(MainWindow& form, ModuleStore& store)
 {
     fileActions(form, store).showOpenDialog();
 }
 
-void saveModule(Form1& form, ModuleStore& store)
+void saveModule(MainWindow& form, ModuleStore& store)
 {
     fileActions(form, store).saveModule();
 }
 
-void saveModuleAs(Form1& form, ModuleStore& store)
+void saveModuleAs(MainWindow& form, ModuleStore& store)
 {
     fileActions(form, store).saveModuleAs();
 }
 
-void showDefaultDirectory(Form1& form, ModuleStore& store)
+void showDefaultDirectory(MainWindow& form, ModuleStore& store)
 {
     fileActions(form, store).showDefaultDirectory();
 }

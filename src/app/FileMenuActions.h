@@ -1,11 +1,11 @@
 #pragma once
 
-class Form1;
+class MainWindow;
 class ModuleStore;
 
 // The file menu's module file items and the default directory item of the
 // settings menu. Each shows its window modally and returns when it closed.
-void showOpenDialog(Form1& form, ModuleStore& store);
-void saveModule(Form1& form, ModuleStore& store);
-void saveModuleAs(Form1& form, ModuleStore& store);
-void showDefaultDirectory(Form1& form, ModuleStore& store);
+void showOpenDialog(MainWindow& form, ModuleStore& store);
+void saveModule(MainWindow& form, ModuleStore& store);
+void saveModuleAs(MainWindow& form, ModuleStore& store);
+void showDefaultDirectory(MainWindow& form, ModuleStore& store);

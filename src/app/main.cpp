@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "link/image/ModuleStore.h"
 #include "platform/ProcessStarter.h"
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
 
     ModuleStore store;
     SystemProcessStarter process;
-    Form1 window(store, process);
+    MainWindow window(store, process);
     ModuleLink link(window, store);  // connect, send and the transfers with the module
     window.show();
     return QApplication::exec();

@@ -1,9 +1,9 @@
 #include "files/ModuleFileActions.h"
 
 #include "files/FileMessages.h"
-#include "files/Form16.h"
-#include "files/Form2.h"
-#include "files/Form3.h"
+#include "files/DefaultDirectoryWindow.h"
+#include "files/OpenModuleFileDialog.h"
+#include "files/SaveModuleFileDialog.h"
 #include "files/ModuleFileIO.h"
 #include "files/ModuleFileLayout.h"
 #include "files/ModuleFileStore.h"
@@ -26,7 +26,7 @@ int ModuleFileActions::language() const
 
 void ModuleFileActions::showOpenDialog()
 {
-    Form2 dialog(*this, parentWidget());
+    OpenModuleFileDialog dialog(*this, parentWidget());
     dialog.exec();
 }
 
@@ -36,7 +36,7 @@ void ModuleFileActions::saveModuleAs()
         showMessage(parentWidget(), FileMessages::notAllLoaded(language()));
         return;
     }
-    Form3 dialog(*this, parentWidget());
+    SaveModuleFileDialog dialog(*this, parentWidget());
     dialog.exec();
 }
 
@@ -47,7 +47,7 @@ void ModuleFileActions::saveModule()
         return;
     }
     if (!fileBelongsToImage()) {
-        Form3 dialog(*this, parentWidget());
+        SaveModuleFileDialog dialog(*this, parentWidget());
         dialog.exec();
         return;
     }
@@ -56,7 +56,7 @@ void ModuleFileActions::saveModule()
 
 void ModuleFileActions::showDefaultDirectory()
 {
-    Form16 window(store_, install_, parentWidget());
+    DefaultDirectoryWindow window(store_, install_, parentWidget());
     window.exec();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/panels/ModulePanels.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
@@ -77,9 +77,9 @@ protected:
         painter.drawText(QPointF(200, 400), text);
     }
 
-    Form1& start()
+    MainWindow& start()
     {
-        form = std::make_unique<Form1>(store, process);
+        form = std::make_unique<MainWindow>(store, process);
         return *form;
     }
 
@@ -98,5 +98,5 @@ protected:
     ModuleStore store;
     RecordingProcessStarter process;
     MessageCapture messages;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };

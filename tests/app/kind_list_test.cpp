@@ -35,7 +35,7 @@ const Row Rows[] = {
 };
 
 // Chooses row i of the kind list the way a user does.
-void pick(Form1& f, int index)
+void pick(MainWindow& f, int index)
 {
     f.Combo1->setCurrentIndex(index);
     emit f.Combo1->activated(index);
@@ -49,7 +49,7 @@ TEST_F(KindList, EveryRowShowsItsTextsPictureAndManualButtons)
     copyPictures();
     for (int language : {1, 2}) {
         writeSettings(language);
-        Form1& f = start();
+        MainWindow& f = start();
         f.show();
         for (int i = 0; i < 12; ++i) {
             const Row& row = Rows[i];
@@ -82,7 +82,7 @@ TEST_F(KindList, EachKindHasAPictureOfItsOwn)
 {
     copyPictures();
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     QList<QImage> seen;
     for (int i = 0; i < 12; ++i) {
         pick(f, i);
@@ -99,7 +99,7 @@ TEST_F(KindList, MissingPictureEmptiesThePictureBoxAndGoesOn)
     QFile::remove(path("master.bmp"));
     writeFile("temp.bmp", "not a bitmap");
     writeSettings(2);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     pick(f, 0);  // relay: picture shown
     ASSERT_FALSE(f.Picture2->pixmap().isNull());
@@ -124,7 +124,7 @@ TEST_F(KindList, PicturesAreFoundWhateverTheCase)
     copyPictures();
     QFile::rename(path("relais DC.bmp"), path("RELAIS dc.BMP"));
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     pick(f, 1);
     EXPECT_FALSE(f.Picture2->pixmap().isNull());
 }
@@ -132,7 +132,7 @@ TEST_F(KindList, PicturesAreFoundWhateverTheCase)
 TEST_F(KindList, ChoosingHidesMasterConfigurationAndProgramSetTextRunsTheHandler)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     auto* frame11 = panelControl<QGroupBox>("Frame11");
     frame11->show();
@@ -147,7 +147,7 @@ TEST_F(KindList, NoEntryHidesTheFrameAndClearsTheNameOnly)
 {
     copyPictures();
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     pick(f, 5);
     f.setKindListText("");
@@ -161,7 +161,7 @@ TEST_F(KindList, ChoosingTwiceIsChoosingOnce)
 {
     copyPictures();
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     pick(f, 5);
     pick(f, 5);

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 namespace {
-void pick(Form1& f, const QString& entry)
+void pick(MainWindow& f, const QString& entry)
 {
     const int index = f.Combo1->findText(entry);
     f.Combo1->setCurrentIndex(index);
@@ -21,7 +21,7 @@ TEST_F(ManualViewer, ShowsTheManualInPlaceOfTheWorkAreaAndCloses)
     writeSettings(1);
     writePdf("relnl.pdf");
     writePdf("relfr.pdf");
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     auto* frame2 = panelControl<QGroupBox>("Frame2");
     auto* frame22 = panelControl<QGroupBox>("Frame22");
@@ -64,7 +64,7 @@ TEST_F(ManualViewer, FrenchOpensTheFrenchFileWhateverItsCase)
 {
     writeSettings(2);
     writePdf("MASFR.PDF");
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     pick(f, "KM2514");
     f.Command5->click();
@@ -78,7 +78,7 @@ TEST_F(ManualViewer, MissingOrUnreadableManualFailsCleanly)
 {
     writeSettings(1);
     writeFile("temnl.pdf", "this is no PDF");
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     auto* frame2 = panelControl<QGroupBox>("Frame2");
     frame2->show();
@@ -104,7 +104,7 @@ TEST_F(ManualViewer, DimmerSheetsOpenTheirOwnFiles)
     writePdf("indfr.pdf");
     writePdf("capfr.pdf");
     writePdf("010fr.pdf");
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     pick(f, "KM27XX/KM3734");
     const struct {
@@ -124,7 +124,7 @@ TEST_F(ManualViewer, DimmerSheetsOpenTheirOwnFiles)
 TEST_F(ManualViewer, EntryWithoutManualOpensNothingButStillShowsTheCloseButton)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     // No entry chosen: the manual view comes up empty and closes as usual.
     f.showManual();
@@ -151,7 +151,7 @@ TEST_F(ManualViewer, TwoOpeningsRestoreEveryFrameVisibleAtEither)
 {
     writeSettings(1);
     writePdf("relnl.pdf");
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     auto* frame2 = panelControl<QGroupBox>("Frame2");
     auto* frame4 = panelControl<QGroupBox>("Frame4");

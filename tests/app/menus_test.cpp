@@ -18,7 +18,7 @@ TEST_F(Menus, FrenchWritesCountryFileRestartsAndEnds)
 {
     writeSettings(1);
     writeFile("pc.qcf", " 150 \r\n");
-    Form1& f = start();
+    MainWindow& f = start();
     f.frans->trigger();
     EXPECT_EQ(readFile("country.qcf"), " 2 \r\n");
     ASSERT_EQ(process.starts.size(), 1u);
@@ -31,7 +31,7 @@ TEST_F(Menus, FrenchWritesCountryFileRestartsAndEnds)
 TEST_F(Menus, DutchWritesCountryFileEvenWhenAlreadyDutch)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.ned->trigger();
     EXPECT_EQ(readFile("country.qcf"), " 1 \r\n");
     EXPECT_EQ(process.starts.size(), 1u);
@@ -45,7 +45,7 @@ TEST_F(Menus, FailedRestartKeepsTheRunAndSaysSo)
 {
     writeSettings(1);
     process.startSucceeds = false;
-    Form1& f = start();
+    MainWindow& f = start();
     f.frans->trigger();
     EXPECT_EQ(process.endRequests, 0);
     ASSERT_EQ(messages.texts.size(), 1);
@@ -58,7 +58,7 @@ TEST_F(Menus, FailedRestartKeepsTheRunAndSaysSo)
 TEST_F(Menus, UnwritableCountryFileDoesNotRestart)
 {
     writeSettings(2);
-    Form1& f = start();
+    MainWindow& f = start();
     QFile::remove(path("country.qcf"));
     QDir(home.path()).mkdir("country.qcf");  // a folder in its place cannot be replaced
     f.ned->trigger();
@@ -74,8 +74,8 @@ TEST_F(Menus, PortMenuMovesTheTickAndWritesPortFile)
 {
     writeSettings(1, 5);
     writeFile("pc.qcf", " 150 \r\n");
-    Form1& f = start();
-    QSignalSpy selected(&f, &Form1::comPortSelected);
+    MainWindow& f = start();
+    QSignalSpy selected(&f, &MainWindow::comPortSelected);
     ASSERT_TRUE(f.p5->isChecked());
 
     f.p3->trigger();
@@ -97,7 +97,7 @@ TEST_F(Menus, PortMenuMovesTheTickAndWritesPortFile)
 TEST_F(Menus, PortFileThatCannotBeWrittenIsReported)
 {
     writeSettings(2, 1);
-    Form1& f = start();
+    MainWindow& f = start();
     QFile::remove(path("port.qcf"));
     QDir(home.path()).mkdir("port.qcf");
     f.p7->trigger();
@@ -110,7 +110,7 @@ TEST_F(Menus, PortFileThatCannotBeWrittenIsReported)
 TEST_F(Menus, NewModuleResetsToNoModule)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     auto* frame2 = panelControl<QGroupBox>("Frame2");
     auto* frame22 = panelControl<QGroupBox>("Frame22");
@@ -189,7 +189,7 @@ TEST_F(Menus, NewModuleResetsToNoModule)
 TEST_F(Menus, ExitEndsAtOnceWithoutAsking)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.Einde->trigger();
     EXPECT_EQ(process.endRequests, 1);
     EXPECT_TRUE(messages.texts.isEmpty());
@@ -198,7 +198,7 @@ TEST_F(Menus, ExitEndsAtOnceWithoutAsking)
 TEST_F(Menus, CtrlXEndsTheProgram)
 {
     writeSettings(2);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -209,14 +209,14 @@ TEST_F(Menus, CtrlXEndsTheProgram)
 TEST_F(Menus, WebOpensTheAddressOfWebFileOrTheDefault)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     EXPECT_EQ(f.Web->text(), "https://www.quilmo.be");
     f.Web->trigger();
     ASSERT_EQ(process.urls.size(), 1u);
     EXPECT_EQ(process.urls[0], QUrl("https://www.quilmo.be"));
 
     writeFile("web.qcf", "www.example.org/tqtool\r\n");
-    Form1& g = start();
+    MainWindow& g = start();
     EXPECT_EQ(g.Web->text(), "www.example.org/tqtool");
     g.Web->trigger();
     ASSERT_EQ(process.urls.size(), 2u);
@@ -231,11 +231,11 @@ TEST_F(Menus, WebFileThatHoldsNoWebAddressGivesTheDefault)
                                       QByteArray("javascript:alert(1)\r\n"), QByteArray("42\r\n"),
                                       QByteArray("\r\n")}) {
         writeFile("web.qcf", content);
-        Form1& f = start();
+        MainWindow& f = start();
         EXPECT_EQ(f.webAddress(), "https://www.quilmo.be") << content.constData();
     }
     writeFile("web.qcf", "https://example.org/a?x=1&y=2\r\n");
-    Form1& f = start();
+    MainWindow& f = start();
     EXPECT_EQ(f.webAddress(), "https://example.org/a?x=1&y=2");
     EXPECT_EQ(f.Web->text(), "https://example.org/a?x=1&&y=2");  // shown as is, no access key
     f.Web->trigger();
@@ -247,7 +247,7 @@ TEST_F(Menus, BrowserThatWillNotOpenIsReported)
 {
     writeSettings(2);
     process.openSucceeds = false;
-    Form1& f = start();
+    MainWindow& f = start();
     f.Web->trigger();
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(messages.texts[0], "Le navigateur web n'a pas pu être démarré.");
@@ -256,7 +256,7 @@ TEST_F(Menus, BrowserThatWillNotOpenIsReported)
 TEST_F(Menus, EnableMenusTakesAndGivesMenusAndKindList)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.enableMenus(false);
     for (QMenu* menu : {f.bestand, f.taal, f.settings, f.Info}) {
         EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
@@ -270,7 +270,7 @@ TEST_F(Menus, EnableMenusTakesAndGivesMenusAndKindList)
 TEST_F(Menus, ShortcutsAreDeadWhileTheMenusAreTaken)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));

@@ -39,7 +39,7 @@ using StartUp = AppFixture;
 TEST_F(StartUp, DutchWindowHasItsCaptionsMenusAndTicks)
 {
     writeSettings(1, 1);
-    Form1& f = start();
+    MainWindow& f = start();
     EXPECT_EQ(f.windowTitle(), "QUILMO TQ-TOOL");
     EXPECT_FALSE(f.windowIcon().isNull());
     EXPECT_EQ(f.Frame1->title(), "Actie:");
@@ -78,7 +78,7 @@ TEST_F(StartUp, DutchWindowHasItsCaptionsMenusAndTicks)
 TEST_F(StartUp, FrenchWindowHasTheFrenchCaptions)
 {
     writeSettings(2, 1);
-    Form1& f = start();
+    MainWindow& f = start();
     EXPECT_EQ(f.windowTitle(), "QUILMO TQ-TOOL");
     EXPECT_EQ(f.Frame1->title(), "Action:");
     EXPECT_EQ(f.Command1->text(), "Connecter");
@@ -104,7 +104,7 @@ TEST_F(StartUp, ShortcutsAreTheSameInBothLanguages)
 {
     for (int language : {1, 2}) {
         writeSettings(language);
-        Form1& f = start();
+        MainWindow& f = start();
         EXPECT_EQ(f.nieuw->shortcut(), QKeySequence("Ctrl+N"));
         EXPECT_EQ(f.openen->shortcut(), QKeySequence("Ctrl+O"));
         EXPECT_EQ(f.Bewaren->shortcut(), QKeySequence("Ctrl+S"));
@@ -120,7 +120,7 @@ TEST_F(StartUp, FillsTheListsAndTheStartState)
     store.PasCounter = 7;
     store.changed.MoodsChanged = 1;
     store.loaded.WeekdayNamesLoaded = 1;
-    Form1& f = start();
+    MainWindow& f = start();
     // Lists the module panels do not carry are stood in for and refilled.
     for (const char* name : {"Combo2", "Combo3", "Combo4", "Combo5", "Combo35", "Combo36", "Combo37"}) {
         panelControl<QComboBox>(name);
@@ -160,7 +160,7 @@ TEST_F(StartUp, FillsTheListsAndTheStartState)
 TEST_F(StartUp, FrenchToleranceHint)
 {
     writeSettings(2);
-    Form1& f = start();
+    MainWindow& f = start();
     panelControl<QComboBox>("Combo37");
     panelControl<QLabel>("Label39");
     f.loadMainWindow();
@@ -178,7 +178,7 @@ TEST_F(StartUp, PortTickFollowsPortFile)
     for (const Case& c : cases) {
         writeSettings(1);
         writeFile("port.qcf", c.file);
-        Form1& f = start();
+        MainWindow& f = start();
         EXPECT_EQ(store.settings.ComPort, c.port) << c.file.constData();
         for (int n = 1; n <= 8; ++n) EXPECT_EQ(f.portItem(n)->isChecked(), n == c.ticked) << c.file.constData() << n;
     }
@@ -216,7 +216,7 @@ TEST_F(StartUp, MissingOrGarbageFilesStillGiveACompleteWindow)
         SCOPED_TRACE(c.what);
         for (const char* name : {"country.qcf", "port.qcf", "pc.qcf", "directory.qcf"}) QFile::remove(path(name));
         for (const auto& [name, bytes] : c.files) writeFile(name, bytes);
-        Form1& f = start();
+        MainWindow& f = start();
         EXPECT_EQ(store.settings.LanguageCode, c.expected.LanguageCode);
         EXPECT_EQ(store.settings.ComPort, c.expected.ComPort);
         EXPECT_EQ(store.settings.PacingCount, c.expected.PacingCount);
@@ -251,7 +251,7 @@ TEST_F(StartUp, UpgradeHandOverStartsTheUpgradeProgramAndEnds)
 {
     writeSettings(1);
     writeFile("Upgrade.EXE", "#!/bin/sh\n");
-    Form1& f = start();
+    MainWindow& f = start();
     QTest::qWait(120);  // the hand-over ticks once, 50 ms after start
     ASSERT_EQ(process.starts.size(), 1u);
     EXPECT_EQ(QFileInfo(process.starts[0].program).fileName(), "Upgrade.EXE");
@@ -264,7 +264,7 @@ TEST_F(StartUp, WithoutUpgradeProgramNothingHappens)
 {
     writeSettings(1);
     writeFile("upgrade.qcf", "0\r\n");
-    Form1& f = start();
+    MainWindow& f = start();
     QTest::qWait(120);
     EXPECT_TRUE(process.starts.empty());
     EXPECT_EQ(process.endRequests, 0);

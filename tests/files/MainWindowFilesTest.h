@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
@@ -25,7 +25,7 @@ protected:
     {
         home.writeFile("country.qcf", " " + QByteArray::number(lang) + " \r\n");
         process.startSucceeds = false;
-        form = std::make_unique<Form1>(store, process);
+        form = std::make_unique<MainWindow>(store, process);
     }
 
     TestInstallFolder home;
@@ -33,5 +33,5 @@ protected:
     ModuleStore store;
     RecordingProcessStarter process;
     MessageCapture messages;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };

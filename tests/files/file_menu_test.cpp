@@ -3,7 +3,7 @@
 #include "FilesFixture.h"
 #include "MainWindowFilesTest.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "files/FileBrowserControls.h"
 #include "app/panels/OpenedModulePanel.h"
 #include "platform/ProcessStarter.h"
@@ -35,7 +35,7 @@ TEST_F(FileMenu, OpenenReadsAFileIntoTheMainWindow)
     const QString path = QDir(data).filePath("Alarm C.TQ1");
     writeBytes(path, moduleFileBytes(ModuleType::Alarm));
     int hookCalls = 0;
-    OpenedModulePanel::setHook([&](Form1&, ModuleStore& s) {
+    OpenedModulePanel::setHook([&](MainWindow&, ModuleStore& s) {
         ++hookCalls;
         EXPECT_EQ(s.ModuleTypeCode, ModuleType::Alarm);  // the tables are in place before the panel shows
     });

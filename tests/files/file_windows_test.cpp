@@ -2,10 +2,10 @@
 
 #include "files/DefaultDirectoryFile.h"
 #include "files/FileBrowserControls.h"
-#include "files/Form16.h"
-#include "files/Form17.h"
-#include "files/Form2.h"
-#include "files/Form3.h"
+#include "files/DefaultDirectoryWindow.h"
+#include "files/DirectoryChooserDialog.h"
+#include "files/OpenModuleFileDialog.h"
+#include "files/SaveModuleFileDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(FileWindows, OpenWindowListsModuleFilesWhateverTheCase)
 {
-    Form2 form(*actions);
+    OpenModuleFileDialog form(*actions);
     EXPECT_EQ(form.windowTitle(), "Openen");
     EXPECT_EQ(child<QPushButton>(form, "Command1")->text(), "Openen");
     EXPECT_EQ(child<QLabel>(form, "Label1")->text(), "Zoeken in:");
@@ -86,7 +86,7 @@ TEST_F(FileWindows, OpenWindowListsModuleFilesWhateverTheCase)
 TEST_F(FileWindows, OpenWindowFrenchCaptions)
 {
     store.settings.LanguageCode = 2;
-    Form2 form(*actions);
+    OpenModuleFileDialog form(*actions);
     EXPECT_EQ(form.windowTitle(), "Ouvrir");
     EXPECT_EQ(child<QLabel>(form, "Label1")->text(), "Ouvrir dans:");
 }
@@ -94,18 +94,18 @@ TEST_F(FileWindows, OpenWindowFrenchCaptions)
 TEST_F(FileWindows, OpenWindowStartsInTheInstallFolderWhenTheDefaultIsGone)
 {
     store.settings.DefaultDirectory = tmp.filePath("gone");
-    Form2 form(*actions);
+    OpenModuleFileDialog form(*actions);
     EXPECT_EQ(child<FolderList>(form, "Dir1")->folder(), install);
 
     store.settings.DefaultDirectory = data;
-    Form2 again(*actions);
+    OpenModuleFileDialog again(*actions);
     QTest::mouseClick(child<QPushButton>(again, "Command2"), Qt::LeftButton);
     EXPECT_EQ(child<FolderList>(again, "Dir1")->folder(), install);
 }
 
 TEST_F(FileWindows, OpeningAChosenFileReadsItAndCloses)
 {
-    Form2 form(*actions);
+    OpenModuleFileDialog form(*actions);
     form.show();
     QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton);
     EXPECT_EQ(messages.texts, QStringList({"Kies eerst een bestand."}));
@@ -123,7 +123,7 @@ TEST_F(FileWindows, OpeningAChosenFileReadsItAndCloses)
 TEST_F(FileWindows, ABadFileKeepsTheOpenWindowAndTheState)
 {
     writeBytes(QDir(data).filePath("bad.TQ1"), " 10 \r\n");
-    Form2 form(*actions);
+    OpenModuleFileDialog form(*actions);
     form.show();
     auto* file1 = child<ModuleFileList>(form, "File1");
     clickItem(file1, "bad.TQ1");
@@ -137,7 +137,7 @@ TEST_F(FileWindows, ABadFileKeepsTheOpenWindowAndTheState)
 
 TEST_F(FileWindows, FolderListOpensSubFoldersAndTheParent)
 {
-    Form2 form(*actions);
+    OpenModuleFileDialog form(*actions);
     auto* dir1 = child<FolderList>(form, "Dir1");
     auto* file1 = child<ModuleFileList>(form, "File1");
     writeBytes(QDir(data).filePath("sub/inner.TQ1"), moduleFileBytes(0));
@@ -153,7 +153,7 @@ TEST_F(FileWindows, FolderListShowsWhereItStandsInTheSaveWindow)
 {
     // The save window has no folder line of its own: its folder list heads
     // with the open folder, a heading that opens nothing.
-    Form3 form(*actions);
+    SaveModuleFileDialog form(*actions);
     auto* dir1 = child<FolderList>(form, "Dir1");
     ASSERT_GT(dir1->count(), 2);
     QListWidgetItem* heading = dir1->item(0);
@@ -170,7 +170,7 @@ TEST_F(FileWindows, SaveWindowCaptionsAndStartState)
 {
     for (int lang : {1, 2}) {
         store.settings.LanguageCode = lang;
-        Form3 form(*actions);
+        SaveModuleFileDialog form(*actions);
         EXPECT_EQ(form.windowTitle(), lang == 1 ? "Opslaan" : "Sauver");
         EXPECT_EQ(child<QLabel>(form, "Label1")->text(), lang == 1 ? "Opslaan in:" : "Sauver ds:");
         EXPECT_EQ(child<QLabel>(form, "Label2")->text(), lang == 1 ? "Bestandsnaam" : "Nom fichier");
@@ -188,7 +188,7 @@ TEST_F(FileWindows, SaveWindowWritesUnderTheProposedName)
 {
     store.ModuleTypeCode = ModuleType::Relay;
     store.ModuleImage.set(121, 65);
-    Form3 form(*actions);
+    SaveModuleFileDialog form(*actions);
     form.show();
     QTest::mouseDClick(child<QLabel>(form, "Label2"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), "Relais A");
@@ -204,7 +204,7 @@ TEST_F(FileWindows, SaveWindowWritesUnderTheProposedName)
 TEST_F(FileWindows, SaveWindowNameRules)
 {
     store.ModuleTypeCode = ModuleType::Relay;
-    Form3 form(*actions);
+    SaveModuleFileDialog form(*actions);
     form.show();
     auto* text1 = child<QLineEdit>(form, "Text1");
     auto* save = child<QPushButton>(form, "Command1");
@@ -226,7 +226,7 @@ TEST_F(FileWindows, SaveWindowNameRules)
 
 TEST_F(FileWindows, EnterInTheNewFolderBoxMakesTheFolderAndSavesNothing)
 {
-    Form3 form(*actions);
+    SaveModuleFileDialog form(*actions);
     form.show();
     auto* text2 = child<QLineEdit>(form, "Text2");
     QTest::mouseClick(child<QPushButton>(form, "Command3"), Qt::LeftButton);
@@ -249,7 +249,7 @@ TEST_F(FileWindows, EnterInTheNewFolderBoxMakesTheFolderAndSavesNothing)
 
 TEST_F(FileWindows, NewFolderBox)
 {
-    Form3 form(*actions);
+    SaveModuleFileDialog form(*actions);
     form.show();
     auto* command2 = child<QPushButton>(form, "Command2");
     auto* command3 = child<QPushButton>(form, "Command3");
@@ -283,7 +283,7 @@ TEST_F(FileWindows, PreferencesShowTheStoredDirectory)
     QDir(data).mkdir("with, comma");
     ASSERT_TRUE(DefaultDirectoryFile::write(InstallFolder(install), "  " + stored + " "));
     store.settings.DefaultDirectory.clear();
-    Form16 form(store, InstallFolder(install));
+    DefaultDirectoryWindow form(store, InstallFolder(install));
     EXPECT_EQ(form.windowTitle(), "Preferences");
     EXPECT_EQ(child<QLabel>(form, "Label2")->text(), "TQ1 Directory:");
     EXPECT_EQ(child<QLabel>(form, "Label1")->text(), stored);
@@ -293,7 +293,7 @@ TEST_F(FileWindows, PreferencesShowTheStoredDirectory)
 
 TEST_F(FileWindows, ChooserStoresTheOpenFolder)
 {
-    Form17 form(store, InstallFolder(install));
+    DirectoryChooserDialog form(store, InstallFolder(install));
     form.show();
     EXPECT_EQ(form.windowTitle(), "Browse directory");
     EXPECT_EQ(child<QLabel>(form, "Label3")->text(), data);
@@ -310,7 +310,7 @@ TEST_F(FileWindows, ChooserDefaultAndCancelStoreNothing)
 {
     ASSERT_TRUE(DefaultDirectoryFile::write(InstallFolder(install), data));
     const QByteArray before = readBytes(QDir(install).filePath("directory.qcf"));
-    Form17 form(store, InstallFolder(install));
+    DirectoryChooserDialog form(store, InstallFolder(install));
     form.show();
     QTest::mouseClick(child<QPushButton>(form, "Command3"), Qt::LeftButton);
     EXPECT_EQ(child<FolderList>(form, "Dir1")->folder(), install);
@@ -324,7 +324,7 @@ TEST_F(FileWindows, ChooserDefaultAndCancelStoreNothing)
 TEST_F(FileWindows, ChooserResetsAStoredFolderThatIsGone)
 {
     store.settings.DefaultDirectory = tmp.filePath("gone");
-    Form17 form(store, InstallFolder(install));
+    DirectoryChooserDialog form(store, InstallFolder(install));
     EXPECT_EQ(store.settings.DefaultDirectory, install);
     EXPECT_EQ(readBytes(QDir(install).filePath("directory.qcf")), (install + "\r\n").toUtf8());
     EXPECT_EQ(child<QLabel>(form, "Label3")->text(), install);
@@ -333,7 +333,7 @@ TEST_F(FileWindows, ChooserResetsAStoredFolderThatIsGone)
 TEST_F(FileWindows, PreferencesBrowseShowsTheChosenFolder)
 {
     ASSERT_TRUE(DefaultDirectoryFile::write(InstallFolder(install), data));
-    Form16 form(store, InstallFolder(install));
+    DefaultDirectoryWindow form(store, InstallFolder(install));
     form.show();
     onNextModal([&] { QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton); },
                 [&](QWidget* chooser) {
@@ -351,7 +351,7 @@ TEST_F(FileWindows, PreferencesBrowseShowsTheChosenFolder)
 
 TEST_F(FileWindows, ChoosingADriveOpensItsRoot)
 {
-    Form2 form(*actions);
+    OpenModuleFileDialog form(*actions);
     auto* file1 = child<ModuleFileList>(form, "File1");
     file1->setPattern("*.txt");
     emit child<DriveList>(form, "Drive1")->driveChosen("/");

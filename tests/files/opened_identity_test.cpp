@@ -6,7 +6,7 @@
 #include "FilesFixture.h"
 #include "MainWindowFilesTest.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "files/FileBrowserControls.h"
 
@@ -35,7 +35,7 @@ struct Identity {
     }
 };
 
-Identity shownBy(const Form1& f)
+Identity shownBy(const MainWindow& f)
 {
     auto button = [](const QPushButton* b) { return b->isHidden() ? QStringLiteral("-") : b->text(); };
     return {f.Combo1->currentText(), f.Label2->isHidden() ? QStringLiteral("-") : f.Label2->text(),
@@ -126,7 +126,7 @@ TEST_P(KindIdentity, AfterALoadAndAfterAnOpen)
     copyPictures();
     startWindow(lang);  // the window that opens files
     ModuleStore loadStore;
-    Form1 loadForm(loadStore, process);  // the window that loads modules
+    MainWindow loadForm(loadStore, process);  // the window that loads modules
     ModuleLink link(loadForm, loadStore);
 
     // Every kind after another: whatever a route leaves unset would still

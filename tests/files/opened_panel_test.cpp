@@ -4,7 +4,7 @@
 #include "FilesFixture.h"
 #include "MainWindowFilesTest.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/panels/ModulePanels.h"
 #include "files/FileBrowserControls.h"
 #include "app/panels/OpenedPanelPlan.h"

@@ -8,7 +8,7 @@
 #include "hitcheck/HitStates.h"
 
 #include "editors/alarm/DetectorSettings.h"
-#include "editors/alarm/Form13.h"
+#include "editors/alarm/DetectorEditor.h"
 #include "editors/ir/IrKeyActions.h"
 #include "editors/ir/IrKeyEditor.h"
 #include "editors/ir/RemoteKeyArea.h"
@@ -76,7 +76,7 @@ bool openAlarmFile(HitRig& rig)
     });
 }
 
-void chooseDetector(Form13* w, int d)
+void chooseDetector(DetectorEditor* w, int d)
 {
     w->Combo1->setCurrentIndex(d);
     emit w->Combo1->activated(d);
@@ -91,16 +91,16 @@ void doubleClickThrough(QWidget* control)
     HitRig::settle();
 }
 
-QLabel* codeText(Form13* w, Action a) { return a == Action::Trigger ? w->Label1 : w->Label13; }
+QLabel* codeText(DetectorEditor* w, Action a) { return a == Action::Trigger ? w->Label1 : w->Label13; }
 
 const char* actionName(Action a) { return a == Action::Trigger ? "trigger" : "end"; }
 
 // The detector editor from the alarm panel; `drive` gets it once it shows.
-void withDetectorEditor(HitRig& rig, bool fromFile, const std::function<void(Form13*)>& drive)
+void withDetectorEditor(HitRig& rig, bool fromFile, const std::function<void(DetectorEditor*)>& drive)
 {
     if (!(fromFile ? openAlarmFile(rig) : loadAlarm(rig))) return;
     rig.openFromPanel("Command4", [&](QWidget* w) {
-        if (auto* editor = qobject_cast<Form13*>(w)) drive(editor);
+        if (auto* editor = qobject_cast<DetectorEditor*>(w)) drive(editor);
     });
 }
 
@@ -172,7 +172,7 @@ std::vector<HitState> alarmAndIrStates()
                         std::string("opened after ") + (fromFile ? "the module file was opened" : "a load")
                             + ", each detector, box and option picked",
                         [fromFile](HitRig& rig) {
-                            withDetectorEditor(rig, fromFile, [&](Form13* w) {
+                            withDetectorEditor(rig, fromFile, [&](DetectorEditor* w) {
                                 rig.check(w, "opened, no detector");
                                 for (int d = 0; d < DetectorSettings::DetectorCount; ++d) {
                                     chooseDetector(w, d);
@@ -194,7 +194,7 @@ std::vector<HitState> alarmAndIrStates()
         rows.push_back({"Form13 alarm detectors",
                         std::string("the kind chooser of the ") + actionName(a) + " action, each kind chosen",
                         [a](HitRig& rig) {
-                            withDetectorEditor(rig, false, [&](Form13* w) {
+                            withDetectorEditor(rig, false, [&](DetectorEditor* w) {
                                 // Detector 1 holds a module letter on trigger, detector 4 at the end.
                                 chooseDetector(w, a == Action::Trigger ? 0 : 3);
                                 const std::array<QRadioButton*, 6> kinds = {w->Option4, w->Option3, w->Option15,
@@ -220,7 +220,7 @@ std::vector<HitState> alarmAndIrStates()
         rows.push_back({"Form13 alarm detectors",
                         std::string("the action editor of the ") + actionName(a) + " action, through every target kind",
                         [a](HitRig& rig) {
-                            withDetectorEditor(rig, false, [&](Form13* w) {
+                            withDetectorEditor(rig, false, [&](DetectorEditor* w) {
                                 chooseDetector(w, 0);
                                 doubleClickThrough(codeText(w, a));
                                 if (!w->Frame14->isVisible()) return;
@@ -235,7 +235,7 @@ std::vector<HitState> alarmAndIrStates()
 
     rows.push_back({"Form13 alarm detectors", "the kind chooser while the action editor is open, then stored and left",
                     [](HitRig& rig) {
-                        withDetectorEditor(rig, false, [&](Form13* w) {
+                        withDetectorEditor(rig, false, [&](DetectorEditor* w) {
                             chooseDetector(w, 0);
                             doubleClickThrough(w->Label13);
                             if (!w->Frame14->isVisible()) return;

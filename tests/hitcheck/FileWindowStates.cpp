@@ -6,10 +6,10 @@
 
 #include "app/panels/ModulePanels.h"
 #include "files/FileBrowserControls.h"
-#include "files/Form16.h"
-#include "files/Form17.h"
-#include "files/Form2.h"
-#include "files/Form3.h"
+#include "files/DefaultDirectoryWindow.h"
+#include "files/DirectoryChooserDialog.h"
+#include "files/OpenModuleFileDialog.h"
+#include "files/SaveModuleFileDialog.h"
 #include "link/image/ModuleType.h"
 #include "support/HitCheck.h"
 
@@ -67,19 +67,19 @@ bool checkMessage(HitRig& rig, QWidget* button, const QString& state)
 }
 
 // Opens the open window from the main window's menu.
-void withOpenWindow(HitRig& rig, const std::function<void(Form2&)>& drive)
+void withOpenWindow(HitRig& rig, const std::function<void(OpenModuleFileDialog&)>& drive)
 {
     rig.withModal([&] { rig.form().openen->trigger(); }, [&](QWidget* w) {
-        if (auto* window = qobject_cast<Form2*>(w)) drive(*window);
+        if (auto* window = qobject_cast<OpenModuleFileDialog*>(w)) drive(*window);
     });
 }
 
 // Opens the save window through a menu item of the main window.
-void withSaveWindow(HitRig& rig, QAction* item, const std::function<void(Form3&)>& drive)
+void withSaveWindow(HitRig& rig, QAction* item, const std::function<void(SaveModuleFileDialog&)>& drive)
 {
     if (!item->isEnabled()) return;
     rig.withModal([&] { item->trigger(); }, [&](QWidget* w) {
-        if (auto* window = qobject_cast<Form3*>(w)) drive(*window);
+        if (auto* window = qobject_cast<SaveModuleFileDialog*>(w)) drive(*window);
     });
 }
 
@@ -122,7 +122,7 @@ std::vector<HitState> fileWindowStates()
     rows.push_back({"Form2 open window", "just opened in the data folder, a file chosen, a drive picked",
                     [](HitRig& rig) {
                         const QString path = rig.writeModuleFile(ModuleType::Relay);
-                        withOpenWindow(rig, [&](Form2& w) {
+                        withOpenWindow(rig, [&](OpenModuleFileDialog& w) {
                             rig.check(&w, "just opened");
                             if (!clickItem(w.File1, QFileInfo(path).fileName()) || w.File1->selectedName().isEmpty())
                                 return;
@@ -134,7 +134,7 @@ std::vector<HitState> fileWindowStates()
     rows.push_back({"Form2 open window", "an empty folder, then the Default directory button's folder",
                     [](HitRig& rig) {
                         QDir(rig.dataFolder()).mkdir("leeg");
-                        withOpenWindow(rig, [&](Form2& w) {
+                        withOpenWindow(rig, [&](OpenModuleFileDialog& w) {
                             if (!openFolderItem(w.Dir1, "leeg") || w.File1->count() != 0) return;
                             rig.check(&w, "an empty folder");
                             hitcheck::clickThrough(w.Command2);
@@ -150,7 +150,7 @@ std::vector<HitState> fileWindowStates()
                         bad.write(" 10 \r\n");
                         bad.close();
                         rig.showMessageBoxes();
-                        withOpenWindow(rig, [&](Form2& w) {
+                        withOpenWindow(rig, [&](OpenModuleFileDialog& w) {
                             checkMessage(rig, w.Command1, "no file chosen");
                             if (!clickItem(w.File1, "kapot.TQ1")) return;
                             checkMessage(rig, w.Command1, "a file that fails to open");
@@ -165,7 +165,7 @@ std::vector<HitState> fileWindowStates()
                     [](HitRig& rig) {
                         const QString path = rig.writeModuleFile(ModuleType::Alarm);
                         if (!rig.load(ModuleType::Relay)) return;
-                        withSaveWindow(rig, rig.form().Bewaren_als, [&](Form3& w) {
+                        withSaveWindow(rig, rig.form().Bewaren_als, [&](SaveModuleFileDialog& w) {
                             rig.check(&w, "just opened");
                             if (clickItem(w.File1, QFileInfo(path).fileName()) && !w.Text1->text().isEmpty())
                                 rig.check(&w, "a file chosen");
@@ -180,7 +180,7 @@ std::vector<HitState> fileWindowStates()
 
     rows.push_back({"Form3 save window", "the new folder box: opened, a name typed, the folder made", [](HitRig& rig) {
                         if (!rig.openFile(ModuleType::Dimmer)) return;
-                        withSaveWindow(rig, rig.form().Bewaren_als, [&](Form3& w) {
+                        withSaveWindow(rig, rig.form().Bewaren_als, [&](SaveModuleFileDialog& w) {
                             hitcheck::clickThrough(w.Command3);
                             HitRig::settle();
                             if (!w.Text2->isVisible()) return;
@@ -200,7 +200,7 @@ std::vector<HitState> fileWindowStates()
                         QDir(rig.dataFolder()).mkdir("bezet.TQ1");
                         if (!rig.load(ModuleType::Alarm)) return;
                         rig.showMessageBoxes();
-                        withSaveWindow(rig, rig.form().Bewaren_als, [&](Form3& w) {
+                        withSaveWindow(rig, rig.form().Bewaren_als, [&](SaveModuleFileDialog& w) {
                             checkMessage(rig, w.Command1, "an empty name");
                             typeInto(w.Text1, "a/b");
                             checkMessage(rig, w.Command1, "a name with a slash");
@@ -215,7 +215,7 @@ std::vector<HitState> fileWindowStates()
                                          "while its blocks are not loaded)",
                     [](HitRig& rig) {
                         if (!loadTemperatureModule(rig)) return;
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         // A pick of the address makes the save item usable.
                         QComboBox* address = f.panels->Combo35;
                         address->setCurrentIndex(address->count() - 1);
@@ -227,7 +227,7 @@ std::vector<HitState> fileWindowStates()
                                       [&](QWidget* box) { rig.check(box, "blocks not loaded"); });
                         readBlock(rig, "Command38");
                         readBlock(rig, "Command39");
-                        withSaveWindow(rig, f.Bewaren, [&](Form3& w) { rig.check(&w, "just opened by Bewaren"); });
+                        withSaveWindow(rig, f.Bewaren, [&](SaveModuleFileDialog& w) { rig.check(&w, "just opened by Bewaren"); });
                     }});
 
     rows.push_back({"Form3 save window", "a master with a block not loaded saved as: Niet alles ingeladen!",
@@ -255,14 +255,14 @@ std::vector<HitState> fileWindowStates()
     rows.push_back({"Form16 and Form17 default directory", "Form16 opened, Form17 opened, a drive picked, Default, "
                                                            "a folder opened, chosen, Form16 after the choice",
                     [](HitRig& rig) {
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         const QString install = QDir::cleanPath(f.installFolder().path());
                         rig.withModal([&] { f.instellingen->trigger(); }, [&](QWidget* w) {
-                            auto* preferences = qobject_cast<Form16*>(w);
+                            auto* preferences = qobject_cast<DefaultDirectoryWindow*>(w);
                             if (!preferences) return;
                             rig.check(preferences, "Form16 just opened");
                             rig.withModal([&] { hitcheck::clickThrough(preferences->Command1); }, [&](QWidget* c) {
-                                auto* chooser = qobject_cast<Form17*>(c);
+                                auto* chooser = qobject_cast<DirectoryChooserDialog*>(c);
                                 if (!chooser) return;
                                 rig.check(chooser, "Form17 just opened");
                                 rig.checkWithPicks(chooser, "a drive picked");
@@ -281,16 +281,16 @@ std::vector<HitState> fileWindowStates()
                     }});
 
     rows.push_back({"Form17 default directory", "the directory cannot be stored", [](HitRig& rig) {
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         // The settings file is a folder: nothing can be written under its name.
                         QFile::remove(f.installFolder().filePath("directory.qcf"));
                         QDir(f.installFolder().path()).mkdir("directory.qcf");
                         rig.showMessageBoxes();
                         rig.withModal([&] { f.instellingen->trigger(); }, [&](QWidget* w) {
-                            auto* preferences = qobject_cast<Form16*>(w);
+                            auto* preferences = qobject_cast<DefaultDirectoryWindow*>(w);
                             if (!preferences) return;
                             rig.withModal([&] { hitcheck::clickThrough(preferences->Command1); }, [&](QWidget* c) {
-                                auto* chooser = qobject_cast<Form17*>(c);
+                                auto* chooser = qobject_cast<DirectoryChooserDialog*>(c);
                                 if (!chooser) return;
                                 checkMessage(rig, chooser->Command1, "the directory cannot be stored");
                                 rig.check(chooser, "after the refusal");

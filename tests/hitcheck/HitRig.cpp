@@ -1,6 +1,6 @@
 #include "hitcheck/HitRig.h"
 
-#include "files/Form2.h"
+#include "files/OpenModuleFileDialog.h"
 #include "files/FileBrowserControls.h"
 #include "files/ModuleFileCodec.h"
 #include "files/ModuleFileStore.h"
@@ -43,7 +43,7 @@ HitRig::HitRig(int language) : language_(language)
         return;
     }
     process_.startSucceeds = false;  // no upgrade program takes over
-    form_ = std::make_unique<Form1>(store, process_);
+    form_ = std::make_unique<MainWindow>(store, process_);
     link_ = std::make_unique<ModuleLink>(*form_, store);
     TransferTimings t;
     t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
@@ -111,7 +111,7 @@ bool HitRig::openFile(int typeCode, const std::function<void(ModuleStore&)>& fil
     const QString name = QFileInfo(path).fileName();
     withModal([this] { form_->openen->trigger(); },
               [&](QWidget* w) {
-                  auto* dialog = qobject_cast<Form2*>(w);
+                  auto* dialog = qobject_cast<OpenModuleFileDialog*>(w);
                   if (!dialog || !dialog->File1->selectName(name)) return;
                   dialog->ShowChosenModuleFile();
                   hitcheck::clickThrough(dialog->Command1);

@@ -6,7 +6,7 @@
 // the module simulator on a pseudo-terminal. A state of the table drives it
 // as a user does and hands each window to check() once the state stands.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "link/image/ModuleStore.h"
 #include "platform/MessageBox.h"
@@ -34,7 +34,7 @@ public:
     const QString& startError() const { return startError_; }
     int language() const { return language_; }
 
-    Form1& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     ModuleLink& link() { return *link_; }
     ModuleStore store;
     ModuleSimulator sim;
@@ -95,7 +95,7 @@ private:
     TestInstallFolder install_;
     std::unique_ptr<MessageCapture> capture_ = std::make_unique<MessageCapture>();
     RecordingProcessStarter process_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::unique_ptr<ModuleLink> link_;
     QString startError_;
     QStringList findings_;

@@ -70,7 +70,7 @@ std::vector<HitState> mainWindowStates()
     }
 
     rows.push_back({"Form1 main window", "a manual shown, a missing manual's message", [](HitRig& rig) {
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         writePdf(f.installFolder().filePath(rig.language() == 1 ? "relnl.pdf" : "relfr.pdf"));
                         f.Combo1->setCurrentIndex(f.Combo1->findText("KM2697/KM3697"));
                         emit f.Combo1->activated(f.Combo1->currentIndex());
@@ -89,7 +89,7 @@ std::vector<HitState> mainWindowStates()
                         ModuleSimulator::Config c;
                         c.misbehaviour = ModuleSimulator::Misbehaviour::Silent;
                         rig.sim.setConfig(c);
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         hitcheck::clickThrough(f.Command1);
                         HitRig::settle(150);
                         if (!rig.link().busy()) return;
@@ -104,7 +104,7 @@ std::vector<HitState> mainWindowStates()
                         c.typeCode = ModuleType::Relay;
                         rig.sim.setConfig(c);
                         rig.showMessageBoxes();
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         rig.withModal([&] { hitcheck::clickThrough(f.Command1); },
                                       [&](QWidget* box) { rig.check(box, "refused"); });
                         rig.check(&f, "after the refusal");
@@ -119,7 +119,7 @@ std::vector<HitState> mainWindowStates()
                                 s.ModuleImage.set(142, Cell(1));
                             }))
                             return;
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         if (!hitcheck::clickThrough(f.panels->Command20)) return;
                         HitRig::settle();
                         MasterConfigFrame* frame = f.panels->Frame11;

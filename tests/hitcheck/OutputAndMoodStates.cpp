@@ -244,7 +244,7 @@ std::vector<HitState> outputAndMoodStates()
                         c.cutAfterLines = 20;
                         rig.sim.setConfig(c);
                         rig.showMessageBoxes();
-                        Form1& f = rig.form();
+                        MainWindow& f = rig.form();
                         rig.withModal(
                             [&] {
                                 hitcheck::clickThrough(f.panels->Command9);

@@ -8,9 +8,9 @@
 #include "hitcheck/HitRig.h"
 #include "hitcheck/HitStates.h"
 
-#include "editors/display/Form6.h"
-#include "editors/display/Form7.h"
-#include "editors/temperature/Form4.h"
+#include "editors/display/DisplayPageEditor.h"
+#include "editors/display/WeekdayNameEditor.h"
+#include "editors/temperature/TemperatureModuleWindow.h"
 #include "link/image/ModuleType.h"
 #include "support/HitCheck.h"
 
@@ -112,17 +112,17 @@ struct TemperaturePageCase {
     const char* name;
     const char* button;
     // The page's close button: enabled once its data are there.
-    QPushButton* Form4::*close;
+    QPushButton* TemperatureModuleWindow::*close;
 };
 
 const TemperaturePageCase kTemperaturePages[] = {
-    {"identifiers and valves", "Command38", &Form4::Command1},
-    {"week program", "Command39", &Form4::Command2},
+    {"identifiers and valves", "Command38", &TemperatureModuleWindow::Command1},
+    {"week program", "Command39", &TemperatureModuleWindow::Command2},
 };
 
 // The page with every pick of its lists, days and copy boxes; on the week
 // program a room's day shown and its spinners moved.
-void checkTemperaturePage(HitRig& rig, Form4* w, const QString& state)
+void checkTemperaturePage(HitRig& rig, TemperatureModuleWindow* w, const QString& state)
 {
     rig.checkWithPicks(w, state);
     if (w->page() != TemperaturePage::WeekProgram) return;
@@ -199,7 +199,7 @@ struct Route {
 
 // Page 2 made an automation page, its outputs of choice `k` opened, as a
 // user does; false when the frame did not open.
-bool openAutomationOutputs(HitRig& rig, Form6* w, int k)
+bool openAutomationOutputs(HitRig& rig, DisplayPageEditor* w, int k)
 {
     w->Combo1->setCurrentIndex(1);
     emit w->Combo1->activated(1);
@@ -214,7 +214,7 @@ bool openAutomationOutputs(HitRig& rig, Form6* w, int k)
 
 // The automation outputs of a choice with every pick, their question when
 // they are incomplete (cancelled, then confirmed), and the frame after each.
-void checkAutomationOutputs(HitRig& rig, Form6* w, const QString& state)
+void checkAutomationOutputs(HitRig& rig, DisplayPageEditor* w, const QString& state)
 {
     if (!openAutomationOutputs(rig, w, 1)) {
         expectReached(false, "the automation outputs frame");
@@ -264,7 +264,7 @@ std::vector<HitState> temperatureAndDisplayStates()
                         [p](HitRig& rig) {
                             if (!loadTemperature(rig)) return;
                             rig.openFromPanel(p.button, [&](QWidget* window) {
-                                auto* w = qobject_cast<Form4*>(window);
+                                auto* w = qobject_cast<TemperatureModuleWindow*>(window);
                                 if (!w || !waitUntil([&] { return (w->*p.close)->isEnabled(); }, 15000)) return;
                                 checkTemperaturePage(rig, w, QStringLiteral("read"));
                             });
@@ -273,7 +273,7 @@ std::vector<HitState> temperatureAndDisplayStates()
                         [p](HitRig& rig) {
                             if (!openTemperatureFile(rig)) return;
                             rig.openFromPanel(p.button, [&](QWidget* window) {
-                                auto* w = qobject_cast<Form4*>(window);
+                                auto* w = qobject_cast<TemperatureModuleWindow*>(window);
                                 if (!w || !(w->*p.close)->isEnabled()) return;
                                 checkTemperaturePage(rig, w, QStringLiteral("file"));
                             });
@@ -283,7 +283,7 @@ std::vector<HitState> temperatureAndDisplayStates()
                             if (!loadTemperature(rig)) return;
                             cutReadsShort(rig, 30);
                             rig.openFromPanel(p.button, [&](QWidget* window) {
-                                auto* w = qobject_cast<Form4*>(window);
+                                auto* w = qobject_cast<TemperatureModuleWindow*>(window);
                                 if (!w || (w->*p.close)->isEnabled()) return;
                                 rig.check(w, "loading");
                                 const bool stopped = waitUntil([&] { return (w->*p.close)->isEnabled(); }, 15000);
@@ -295,7 +295,7 @@ std::vector<HitState> temperatureAndDisplayStates()
     rows.push_back({"Form4 temperature window", "live temperatures while waiting, then read", [](HitRig& rig) {
                         if (!loadTemperature(rig)) return;
                         rig.openFromPanel("Command40", [&](QWidget* window) {
-                            auto* w = qobject_cast<Form4*>(window);
+                            auto* w = qobject_cast<TemperatureModuleWindow*>(window);
                             if (!w) return;
                             if (!w->Command3->isEnabled()) rig.check(w, "waiting");
                             if (!waitUntil([&] { return w->Command3->isEnabled(); }, 15000)) return;
@@ -306,7 +306,7 @@ std::vector<HitState> temperatureAndDisplayStates()
                         if (!loadTemperature(rig)) return;
                         cutReadsShort(rig, 0);
                         rig.openFromPanel("Command40", [&](QWidget* window) {
-                            auto* w = qobject_cast<Form4*>(window);
+                            auto* w = qobject_cast<TemperatureModuleWindow*>(window);
                             if (!w || w->Command3->isEnabled()) return;
                             rig.check(w, "waiting");
                             const bool stopped = waitUntil([&] { return w->Command3->isEnabled(); }, 15000);
@@ -324,7 +324,7 @@ std::vector<HitState> temperatureAndDisplayStates()
                             [route, button](HitRig& rig) {
                                 if (!route.bring(rig)) return;
                                 rig.openFromPanel(button, [&](QWidget* window) {
-                                    auto* w = qobject_cast<Form6*>(window);
+                                    auto* w = qobject_cast<DisplayPageEditor*>(window);
                                     if (!w || !waitUntil([&] { return !w->waitingForBlock(); }, 15000)) return;
                                     rig.checkWithPicks(w, "pages");
                                     checkAutomationOutputs(rig, w, QStringLiteral("page 2"));
@@ -336,7 +336,7 @@ std::vector<HitState> temperatureAndDisplayStates()
                         if (!loadDisplay(rig)) return;
                         cutReadsShort(rig, 40);
                         rig.openFromPanel("Command38", [&](QWidget* window) {
-                            auto* w = qobject_cast<Form6*>(window);
+                            auto* w = qobject_cast<DisplayPageEditor*>(window);
                             if (!w || !w->waitingForBlock()) return;
                             rig.check(w, "loading");
                             const bool failed = waitUntil([&] { return w->readFailed(); }, 15000);
@@ -350,7 +350,7 @@ std::vector<HitState> temperatureAndDisplayStates()
         rows.push_back({"Form7 weekday names", route.name, [route](HitRig& rig) {
                             if (!route.bring(rig)) return;
                             rig.openFromPanel("Command40", [&](QWidget* window) {
-                                auto* w = qobject_cast<Form7*>(window);
+                                auto* w = qobject_cast<WeekdayNameEditor*>(window);
                                 if (!w || !waitUntil([&] { return !w->waitingForBlock(); }, 15000)) return;
                                 rig.check(w, "names");
                             });
@@ -360,7 +360,7 @@ std::vector<HitState> temperatureAndDisplayStates()
                         if (!loadDisplay(rig)) return;
                         cutReadsShort(rig, 5);
                         rig.openFromPanel("Command40", [&](QWidget* window) {
-                            auto* w = qobject_cast<Form7*>(window);
+                            auto* w = qobject_cast<WeekdayNameEditor*>(window);
                             if (!w || !w->waitingForBlock()) return;
                             rig.check(w, "loading");
                             const bool failed = waitUntil([&] { return w->readFailed(); }, 15000);

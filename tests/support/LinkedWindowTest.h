@@ -4,7 +4,7 @@
 // of its own whose COM port 1 is the module simulator on a pseudo-terminal:
 // the fixture of the end-to-end tests of loads and sends.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "link/engine/TransferEngine.h"
@@ -35,7 +35,7 @@ protected:
         QString error;
         ASSERT_TRUE(sim.start(&error)) << error.toStdString();
         ASSERT_TRUE(sim.installAsComPort(1, install.path()));
-        form = std::make_unique<Form1>(store, process);
+        form = std::make_unique<MainWindow>(store, process);
         link = std::make_unique<ModuleLink>(*form, store);
         link->engine().setTimings(timings);
         form->show();
@@ -77,6 +77,6 @@ protected:
     RecordingProcessStarter process;
     MessageCapture messages;
     ModuleSimulator sim;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<ModuleLink> link;
 };

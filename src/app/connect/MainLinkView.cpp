@@ -1,6 +1,6 @@
 #include "app/connect/MainLinkView.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/panels/ModulePanels.h"
 #include "platform/MessageBox.h"
 #include "platform/PacedProgress.h"
@@ -23,7 +23,7 @@ void later(QObject* context, std::function<void()> job)
 }
 }  // namespace
 
-MainLinkView::MainLinkView(Form1& form)
+MainLinkView::MainLinkView(MainWindow& form)
     : form_(form), progress_(std::make_unique<PacedProgress>(form.ProgressBar1))
 {
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class Form1;
+class MainWindow;
 class PacedProgress;
 class QWidget;
 
@@ -16,7 +16,7 @@ class QWidget;
 // that work sets; until then their calls do nothing.
 class MainLinkView : public LinkView {
 public:
-    explicit MainLinkView(Form1& form);
+    explicit MainLinkView(MainWindow& form);
     ~MainLinkView() override;
 
     void stepProgress() override;
@@ -54,6 +54,6 @@ public:
     QWidget* control(MainControl control) const;
 
 private:
-    Form1& form_;
+    MainWindow& form_;
     std::unique_ptr<PacedProgress> progress_;  // the main progress bar, stepped per line
 };

@@ -1,6 +1,6 @@
 #include "app/connect/MasterScanLink.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/master/MasterConfigFrame.h"
@@ -13,7 +13,7 @@ const QString ScanCommand = QStringLiteral("T80400");
 const QString MasterEntry = QStringLiteral("KM2514");
 }  // namespace
 
-MasterScanLink::MasterScanLink(Form1& form, ModulePanels& panels, ModuleLink& link, MainLinkView& view)
+MasterScanLink::MasterScanLink(MainWindow& form, ModulePanels& panels, ModuleLink& link, MainLinkView& view)
     : form_(form), panels_(panels), link_(link), view_(view)
 {
     MasterConfigFrame& frame = *panels_.Frame11;

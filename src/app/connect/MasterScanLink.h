@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class MainWindow;
 class MainLinkView;
 class ModuleLink;
 class ModulePanels;
@@ -16,7 +16,7 @@ class ModulePanels;
 class MasterScanLink : public QObject {
     Q_OBJECT
 public:
-    MasterScanLink(Form1& form, ModulePanels& panels, ModuleLink& link, MainLinkView& view);
+    MasterScanLink(MainWindow& form, ModulePanels& panels, ModuleLink& link, MainLinkView& view);
     ~MasterScanLink() override;
 
     bool scanRunning() const { return scanRunning_; }
@@ -26,7 +26,7 @@ private:
     void setBusy(bool busy);
     void transferEnded();
 
-    Form1& form_;
+    MainWindow& form_;
     ModulePanels& panels_;
     ModuleLink& link_;
     MainLinkView& view_;

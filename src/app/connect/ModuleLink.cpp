@@ -1,6 +1,6 @@
 #include "app/connect/ModuleLink.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ImageSnapshot.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/MasterScanLink.h"
@@ -36,7 +36,7 @@ namespace {
 const QString EditMode = QStringLiteral("Edit mode");
 }
 
-ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObject* parent)
+ModuleLink::ModuleLink(MainWindow& form, ModuleStore& store, SerialLine* line, QObject* parent)
     : QObject(parent), form_(form), store_(store), panels_(*form.panels)
 {
     if (!line) {
@@ -65,7 +65,7 @@ ModuleLink::ModuleLink(Form1& form, ModuleStore& store, SerialLine* line, QObjec
     buildCancelButton();
     connect(form_.Command1, &QPushButton::clicked, this, &ModuleLink::LoadModuleData);
     connect(form_.Command2, &QPushButton::clicked, this, &ModuleLink::SendChangedBlocks);
-    connect(&form_, &Form1::comPortSelected, this, [this](int) {
+    connect(&form_, &MainWindow::comPortSelected, this, [this](int) {
         if (!busy() && line_->isOpen()) line_->close();
     });
 }
@@ -119,7 +119,7 @@ void ModuleLink::LoadModuleData()
         b->setEnabled(false);
     form_.Bewaren->setEnabled(false);
     form_.Bewaren_als->setEnabled(true);
-    form_.setWindowTitle(Form1::mainTitle());
+    form_.setWindowTitle(MainWindow::mainTitle());
 }
 
 void ModuleLink::SendChangedBlocks()

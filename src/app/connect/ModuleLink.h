@@ -12,7 +12,7 @@
 class AnswerDispatcher;
 class ImageSnapshot;
 struct LauncherContext;
-class Form1;
+class MainWindow;
 class MainLinkView;
 class MasterScanLink;
 class ModulePanels;
@@ -34,7 +34,7 @@ class ModuleLink : public QObject, public TransferHost {
     Q_OBJECT
 public:
     // `line` null: the link opens the COM port of the settings over QSerialPort.
-    ModuleLink(Form1& form, ModuleStore& store, SerialLine* line = nullptr, QObject* parent = nullptr);
+    ModuleLink(MainWindow& form, ModuleStore& store, SerialLine* line = nullptr, QObject* parent = nullptr);
     ~ModuleLink() override;
 
     // Command1, "Verbinden": loads the whole attached module.
@@ -95,7 +95,7 @@ private:
     void setNamedEnabled(const QString& name, bool enabled);
     void later(std::function<void()> job);
 
-    Form1& form_;
+    MainWindow& form_;
     ModuleStore& store_;
     ModulePanels& panels_;
     std::unique_ptr<SerialLine> ownLine_;

@@ -1,6 +1,6 @@
 #include "app/connect/WindowBeforeConnect.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/panels/ModulePanels.h"
 #include "link/image/ModuleStore.h"
 
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void WindowBeforeConnect::capture(const Form1& form, const ModuleStore& store)
+void WindowBeforeConnect::capture(const MainWindow& form, const ModuleStore& store)
 {
     held_ = store.OperationMode == 0 && store.ModuleTypeCode == ModuleType::None;
     if (!held_) return;
@@ -20,7 +20,7 @@ void WindowBeforeConnect::capture(const Form1& form, const ModuleStore& store)
     saveAsEnabled_ = form.Bewaren_als->isEnabled();
 }
 
-void WindowBeforeConnect::restore(Form1& form, ModuleStore& store)
+void WindowBeforeConnect::restore(MainWindow& form, ModuleStore& store)
 {
     if (!held_) return;
     held_ = false;

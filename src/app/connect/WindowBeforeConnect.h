@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Form1;
+class MainWindow;
 class ModuleStore;
 
 // What the main window showed before a load started while no module was
@@ -14,7 +14,7 @@ class ModuleStore;
 class WindowBeforeConnect {
 public:
     // At the start of a transfer: kept only for a load with nothing held.
-    void capture(const Form1& form, const ModuleStore& store);
+    void capture(const MainWindow& form, const ModuleStore& store);
     void drop() { held_ = false; }
 
     // After a failed transfer: true when nothing was held before it. Then
@@ -22,7 +22,7 @@ public:
     // and the window's texts put back; call after the controls are given
     // back, which sets the status line this puts back.
     bool forgetsModule() const { return held_; }
-    void restore(Form1& form, ModuleStore& store);
+    void restore(MainWindow& form, ModuleStore& store);
 
 private:
     bool held_ = false;

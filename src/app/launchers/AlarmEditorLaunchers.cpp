@@ -2,7 +2,7 @@
 
 #include "app/launchers/ButtonEditorLaunchers.h"
 #include "app/panels/ModulePanels.h"
-#include "editors/alarm/Form13.h"
+#include "editors/alarm/DetectorEditor.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/launchers/ButtonEditorLaunchers.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "editors/pushbuttons/ButtonEditorLaunch.h"
 #include "app/panels/ModulePanels.h"
@@ -55,7 +55,7 @@ ButtonEditorHost ButtonEditorHostFor(ModulePanels& panels, ButtonEditorHost host
     if (!host.selectModuleKind) {
         host.selectModuleKind = [p](const QString& entry) {
             if (!p) return;
-            if (auto* form = qobject_cast<Form1*>(p->window())) {
+            if (auto* form = qobject_cast<MainWindow*>(p->window())) {
                 form->setKindListText(entry);
                 return;
             }

@@ -4,7 +4,7 @@
 
 #include "app/launchers/EditorLaunchers.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"

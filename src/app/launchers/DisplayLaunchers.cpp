@@ -1,13 +1,13 @@
 #include "app/launchers/EditorLaunchers.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
 #include "app/panels/PanelPlan.h"
 #include "editors/display/DisplayEditorTexts.h"
-#include "editors/display/Form6.h"
-#include "editors/display/Form7.h"
+#include "editors/display/DisplayPageEditor.h"
+#include "editors/display/WeekdayNameEditor.h"
 #include "link/image/ModuleStore.h"
 
 #include <QComboBox>
@@ -42,8 +42,8 @@ public:
     int block = -1;
     QString title;
     bool windowOpened = false;
-    QPointer<Form6> pageWindow;
-    QPointer<Form7> weekdayWindow;
+    QPointer<DisplayPageEditor> pageWindow;
+    QPointer<WeekdayNameEditor> weekdayWindow;
 };
 
 DisplayBlockRead& readOf(LauncherContext& c)
@@ -78,7 +78,7 @@ int blockOfReadCode(const QString& code)
 
 void openPageWindowOnHeldBlock(LauncherContext& c, const QString& title)
 {
-    Form6 window(c.store, hostFor(c), &c.form);
+    DisplayPageEditor window(c.store, hostFor(c), &c.form);
     window.setWindowTitle(title);
     window.prepareHeldBlock();
     c.view.displayPageWindow_ = &window;
@@ -88,7 +88,7 @@ void openPageWindowOnHeldBlock(LauncherContext& c, const QString& title)
 
 void openWeekdayWindowOnHeldBlock(LauncherContext& c, const QString& title)
 {
-    Form7 window(c.store, hostFor(c), &c.form);
+    WeekdayNameEditor window(c.store, hostFor(c), &c.form);
     window.setWindowTitle(title);
     window.Command1->setText(displaytexts::leaveCaption(lang(c)));
     window.prepareHeldBlock();
@@ -177,7 +177,7 @@ void OpenDisplayWindow(LauncherContext& c, const panels::PanelPlan& plan)
     read.windowOpened = true;
 
     if (plan.window == panels::BlockWindow::DisplayPage) {
-        Form6 window(c.store, hostFor(c), &c.form);
+        DisplayPageEditor window(c.store, hostFor(c), &c.form);
         window.setWindowTitle(title);
         window.prepareBlockRead(plan.windowStatus, plan.windowBarMaximum);
         read.pageWindow = &window;
@@ -185,7 +185,7 @@ void OpenDisplayWindow(LauncherContext& c, const panels::PanelPlan& plan)
         window.exec();
         c.view.displayPageWindow_ = nullptr;
     } else if (plan.window == panels::BlockWindow::WeekdayNames) {
-        Form7 window(c.store, hostFor(c), &c.form);
+        WeekdayNameEditor window(c.store, hostFor(c), &c.form);
         window.setWindowTitle(title);
         window.Command1->setText(displaytexts::leaveCaption(lang(c)));
         window.prepareBlockRead();

@@ -1,6 +1,6 @@
 #include "app/launchers/EditorLaunchers.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "app/launchers/ButtonEditorLaunchers.h"
 #include "app/panels/ModulePanels.h"
@@ -15,7 +15,7 @@
 std::function<void()> SendButtonEnabler(LauncherContext& c)
 {
     QPointer<ModulePanels> panels(&c.panels);
-    QPointer<Form1> form(&c.form);
+    QPointer<MainWindow> form(&c.form);
     return [panels, form] {
         if (panels && panels->enableSendButton) panels->enableSendButton();
         else if (form) form->Command2->setEnabled(true);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class Form1;
+class MainWindow;
 class MainLinkView;
 class QObject;
 class QPushButton;
@@ -23,7 +23,7 @@ struct PanelPlan;
 // window pointers and editor hooks it sets). The module link owns it; it
 // lives as long as the main window's link.
 struct LauncherContext {
-    Form1& form;
+    MainWindow& form;
     ModuleStore& store;
     ModulePanels& panels;
     ModuleLink& link;

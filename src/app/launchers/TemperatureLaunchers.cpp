@@ -1,11 +1,11 @@
 #include "app/launchers/EditorLaunchers.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
 #include "app/panels/PanelPlan.h"
-#include "editors/temperature/Form4.h"
+#include "editors/temperature/TemperatureModuleWindow.h"
 #include "editors/temperature/IdsAndValves.h"
 #include "link/image/ModuleStore.h"
 
@@ -88,22 +88,22 @@ private:
         h.closed = [this] { setBlockButtonsEnabled(true); };
         return h;
     }
-    Form4* makeWindow(int block, const QString& address);
-    Form4* takePrepared()
+    TemperatureModuleWindow* makeWindow(int block, const QString& address);
+    TemperatureModuleWindow* takePrepared()
     {
-        Form4* w = prepared_;
+        TemperatureModuleWindow* w = prepared_;
         prepared_ = nullptr;
         return w;
     }
     void dropPrepared() { delete takePrepared(); }
-    void runModal(Form4& window);
+    void runModal(TemperatureModuleWindow& window);
     void transferEnded();
 
     LauncherContext& c_;
     State state_ = State::Idle;
     int block_ = 0;
-    QPointer<Form4> prepared_;  // made at the press, shown when the module has identified itself
-    QPointer<Form4> window_;    // the window open on the read
+    QPointer<TemperatureModuleWindow> prepared_;  // made at the press, shown when the module has identified itself
+    QPointer<TemperatureModuleWindow> window_;    // the window open on the read
 };
 
 void TemperatureBlockRead::press(int block)
@@ -120,7 +120,7 @@ void TemperatureBlockRead::press(int block)
     int* flag = loadedFlag(store, block);
     if (flag && *flag == 1) {
         // Held: the window on the data held, at once.
-        Form4* window = takePrepared();
+        TemperatureModuleWindow* window = takePrepared();
         window->showHeldBlock();
         runModal(*window);
         delete window;
@@ -144,9 +144,9 @@ void TemperatureBlockRead::press(int block)
     if (flag) *flag = 1;
 }
 
-Form4* TemperatureBlockRead::makeWindow(int block, const QString& address)
+TemperatureModuleWindow* TemperatureBlockRead::makeWindow(int block, const QString& address)
 {
-    auto* window = new Form4(c_.store, host(), &c_.form);
+    auto* window = new TemperatureModuleWindow(c_.store, host(), &c_.form);
     window->preparePage(pageOf(block), address, idsandvalves::roomCount(c_.store));
     window->adjustSize();  // laid out now, not while the module waits for its command
     return window;
@@ -163,7 +163,7 @@ void TemperatureBlockRead::openWindow(const panels::PanelPlan& plan)
         dropPrepared();
         return;
     }
-    Form4* window = takePrepared();
+    TemperatureModuleWindow* window = takePrepared();
     state_ = State::WindowOpen;
     window->beginRead(plan.windowBarMaximum, plan.windowStatus);
     runModal(*window);
@@ -171,7 +171,7 @@ void TemperatureBlockRead::openWindow(const panels::PanelPlan& plan)
     state_ = State::Idle;
 }
 
-void TemperatureBlockRead::runModal(Form4& window)
+void TemperatureBlockRead::runModal(TemperatureModuleWindow& window)
 {
     window_ = &window;
     c_.view.temperatureWindow_ = &window;

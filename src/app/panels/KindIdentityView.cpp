@@ -1,6 +1,6 @@
 #include "app/panels/KindIdentityView.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,14 +18,14 @@ void showButton(QPushButton* button, const std::optional<QString>& caption)
 }
 }  // namespace
 
-void showKindIdentity(Form1& form, const panels::KindIdentity& kind)
+void showKindIdentity(MainWindow& form, const panels::KindIdentity& kind)
 {
     // The entry's picture is the kind's bitmap file: choosing it loads it.
     form.setKindListText(kind.combo1Text);
     showKindCaptions(form, kind);
 }
 
-void showKindCaptions(Form1& form, const panels::KindIdentity& kind)
+void showKindCaptions(MainWindow& form, const panels::KindIdentity& kind)
 {
     form.Label2->setText(kind.name);
     form.Label2->show();

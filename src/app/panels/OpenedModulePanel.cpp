@@ -1,6 +1,6 @@
 #include "app/panels/OpenedModulePanel.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/panels/KindIdentityView.h"
 #include "app/panels/ModulePanels.h"
 #include "app/panels/PanelPlan.h"
@@ -81,7 +81,7 @@ void applyPlan(ModulePanels& panels, const OpenedPanelPlan::Plan& plan)
 
 }  // namespace
 
-void showDefault(Form1& form, ModuleStore& store)
+void showDefault(MainWindow& form, ModuleStore& store)
 {
     if (form.panels) applyPlan(*form.panels, OpenedPanelPlan::forKind(store.ModuleTypeCode, store.settings.LanguageCode));
     // A code of no kind leaves the kind list, name and picture as they were.
@@ -93,7 +93,7 @@ void showDefault(Form1& form, ModuleStore& store)
     form.setStatus(QStringLiteral("Edit mode"));
 }
 
-void show(Form1& form, ModuleStore& store)
+void show(MainWindow& form, ModuleStore& store)
 {
     if (hook()) {
         hook()(form, store);

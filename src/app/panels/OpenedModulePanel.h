@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class Form1;
+class MainWindow;
 class ModuleStore;
 
 // How the main window shows the panel of a module file just read: the
@@ -15,11 +15,11 @@ class ModuleStore;
 // panels work may put its own in place with setHook(); show() then calls it.
 namespace OpenedModulePanel {
 
-using Hook = std::function<void(Form1& form, ModuleStore& store)>;
+using Hook = std::function<void(MainWindow& form, ModuleStore& store)>;
 
 void setHook(Hook hook);
 bool hasHook();
-void show(Form1& form, ModuleStore& store);
-void showDefault(Form1& form, ModuleStore& store);
+void show(MainWindow& form, ModuleStore& store);
+void showDefault(MainWindow& form, ModuleStore& store);
 
 }  // namespace OpenedModulePanel

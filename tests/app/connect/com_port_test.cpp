@@ -2,7 +2,7 @@
 // finds the adapter. Pseudo-terminals with modules behind them stand in for
 // the ports the system lists.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "link/engine/TransferEngine.h"
 #include "link/image/ModuleStore.h"

@@ -3,7 +3,7 @@
 // message the window is as it was before the connect. End to end against
 // the module simulator.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
 #include "link/engine/TransferEngine.h"

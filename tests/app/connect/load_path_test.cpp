@@ -1,7 +1,7 @@
 // The load path end to end: the real main window, offscreen, against the
 // module simulator on a pseudo-terminal through a real QSerialPort.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
@@ -558,7 +558,7 @@ TEST_F(LoadPath, FrenchLoad)
     link.reset();
     form.reset();
     install.writeFile("country.qcf", " 2 \r\n");
-    form = std::make_unique<Form1>(store, process);
+    form = std::make_unique<MainWindow>(store, process);
     link = std::make_unique<ModuleLink>(*form, store);
     form->show();
     ASSERT_EQ(store.settings.LanguageCode, 2);

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/panels/ModulePanels.h"
 #include "link/image/ModuleStore.h"
@@ -21,7 +21,7 @@ struct ViewFixture : ::testing::Test {
     ModuleStore store;
     RecordingProcessStarter process;
     MessageCapture messages;
-    Form1 form{store, process};
+    MainWindow form{store, process};
     MainLinkView view{form};
 };
 }  // namespace

@@ -1,7 +1,7 @@
 // The identification and the panel operation on the real main window,
 // without a line: the link's host calls made directly.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
 #include "link/image/ModuleStore.h"
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         install.writeFile("country.qcf", " 1 \r\n");
-        form = std::make_unique<Form1>(store, process);
+        form = std::make_unique<MainWindow>(store, process);
         link = std::make_unique<ModuleLink>(*form, store);
         form->show();
     }
@@ -43,7 +43,7 @@ protected:
     ModuleStore store;
     RecordingProcessStarter process;
     MessageCapture messages;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<ModuleLink> link;
 };
 
@@ -202,7 +202,7 @@ TEST(ShowPanelLanguage, PanelCaptionsFollowTheStoredLanguage)
     install.writeFile("country.qcf", " 2 \r\n");
     ModuleStore store;
     RecordingProcessStarter process;
-    Form1 form(store, process);
+    MainWindow form(store, process);
     ModuleLink link(form, store);
     EXPECT_EQ(form.panels->Label38->text(), QString::fromUtf8("Nombre de pièces"));
     EXPECT_EQ(form.panels->Label4->text(), "Adresse module:");

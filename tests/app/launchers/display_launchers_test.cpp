@@ -2,8 +2,8 @@
 // module link, offscreen, against the module simulator on a pseudo-terminal.
 
 #include "app/panels/ModulePanels.h"
-#include "editors/display/Form6.h"
-#include "editors/display/Form7.h"
+#include "editors/display/DisplayPageEditor.h"
+#include "editors/display/WeekdayNameEditor.h"
 #include "support/LinkedWindowTest.h"
 
 #include <QApplication>
@@ -130,8 +130,8 @@ TEST_F(DisplayBlocks, ReadEditAndSendDisplayOne)
     EXPECT_TRUE(ModulePanels::hasNotLoadedMark(form->panels->Command38));
     QString title, status;
     bool viewSet = false;
-    whenWindow<Form6>([](Form6* w) { return !w->waitingForBlock(); },
-                      [&](Form6* w) {
+    whenWindow<DisplayPageEditor>([](DisplayPageEditor* w) { return !w->waitingForBlock(); },
+                      [&](DisplayPageEditor* w) {
                           title = w->windowTitle();
                           status = w->Text11->text();
                           viewSet = link->view().displayPageWindow() == w;
@@ -181,8 +181,8 @@ TEST_F(DisplayBlocks, WeekdayNamesReadThenHeld)
 {
     ASSERT_NO_FATAL_FAILURE(connectDisplay());
     QString sunday;
-    whenWindow<Form7>([](Form7* w) { return !w->waitingForBlock(); },
-                      [&](Form7* w) {
+    whenWindow<WeekdayNameEditor>([](WeekdayNameEditor* w) { return !w->waitingForBlock(); },
+                      [&](WeekdayNameEditor* w) {
                           sunday = w->nameBoxes[0]->text();
                           EXPECT_EQ(w->windowTitle(), "Displaymodule KM2814 <adres = C>  -  Omschrijving weekdag");
                           EXPECT_EQ(w->dayLabels[0]->text(), "Zondag");
@@ -204,8 +204,8 @@ TEST_F(DisplayBlocks, WeekdayNamesReadThenHeld)
     // Held now: the next press opens the window at once, without a transfer.
     const auto commands = sim.commands().size();
     QString shown;
-    whenWindow<Form7>([](Form7*) { return true; },
-                      [&](Form7* w) {
+    whenWindow<WeekdayNameEditor>([](WeekdayNameEditor*) { return true; },
+                      [&](WeekdayNameEditor* w) {
                           shown = w->nameBoxes[0]->text();
                           QTest::mouseClick(w->Command1, Qt::LeftButton);
                       });
@@ -227,8 +227,8 @@ TEST_F(DisplayBlocks, ReadThatStopsOffersAWayOut)
     sim.setConfig(display(Sim::Misbehaviour::CutLineThenSilent));
     bool leaveShown = false;
     QString notice;
-    whenWindow<Form6>([](Form6* w) { return w->readFailed(); },
-                      [&](Form6* w) {
+    whenWindow<DisplayPageEditor>([](DisplayPageEditor* w) { return w->readFailed(); },
+                      [&](DisplayPageEditor* w) {
                           leaveShown = w->Command1->isVisible() && w->Command1->isEnabled();
                           notice = w->Text11->text();
                           QTest::mouseClick(w->Command1, Qt::LeftButton);

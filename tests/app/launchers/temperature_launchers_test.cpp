@@ -3,7 +3,7 @@
 // reads fill the temperature window, its edits go back with the send.
 
 #include "app/panels/ModulePanels.h"
-#include "editors/temperature/Form4.h"
+#include "editors/temperature/TemperatureModuleWindow.h"
 #include "support/LinkedWindowTest.h"
 
 #include <QAbstractSlider>
@@ -26,15 +26,15 @@ using Sim = ModuleSimulator;
 // Acts on the temperature window, which is modal, from a timer once
 // `ready` holds of it. A window that never gets ready is closed when the
 // time is up, so that a failing test ends.
-class Form4Driver {
+class TemperatureModuleWindowDriver {
 public:
-    Form4Driver()
+    TemperatureModuleWindowDriver()
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
     }
 
-    void when(std::function<bool(Form4&)> ready, std::function<void(Form4&)> act, int timeoutMs = 20000)
+    void when(std::function<bool(TemperatureModuleWindow&)> ready, std::function<void(TemperatureModuleWindow&)> act, int timeoutMs = 20000)
     {
         ready_ = std::move(ready);
         act_ = std::move(act);
@@ -51,7 +51,7 @@ public:
 private:
     void look()
     {
-        auto* w = qobject_cast<Form4*>(QApplication::activeModalWidget());
+        auto* w = qobject_cast<TemperatureModuleWindow*>(QApplication::activeModalWidget());
         if (w && ready_(*w)) {
             timer_.stop();
             acted_ = true;
@@ -66,8 +66,8 @@ private:
 
     QTimer timer_;
     QDeadlineTimer deadline_;
-    std::function<bool(Form4&)> ready_;
-    std::function<void(Form4&)> act_;
+    std::function<bool(TemperatureModuleWindow&)> ready_;
+    std::function<void(TemperatureModuleWindow&)> act_;
     bool acted_ = false;
     bool timedOut_ = false;
 };
@@ -146,7 +146,7 @@ protected:
     }
 
     std::vector<int> sensors, ledsAndValves, times, setpoints;
-    Form4Driver driver;
+    TemperatureModuleWindowDriver driver;
 };
 
 }  // namespace
@@ -157,8 +157,8 @@ TEST_F(TemperatureBlocks, IdentifiersAndValvesReadEditAndSend)
     EXPECT_TRUE(ModulePanels::hasNotLoadedMark(form->panels->Command38));
     QString title, statusAtEnd;
     int barAtEnd = 0;
-    driver.when([](Form4& w) { return w.Command1->isEnabled(); },
-                [&](Form4& w) {
+    driver.when([](TemperatureModuleWindow& w) { return w.Command1->isEnabled(); },
+                [&](TemperatureModuleWindow& w) {
                     title = w.windowTitle();
                     statusAtEnd = w.Text11->text();
                     barAtEnd = w.ProgressBar1->value();
@@ -193,8 +193,8 @@ TEST_F(TemperatureBlocks, IdentifiersAndValvesReadEditAndSend)
     // Held now: a press opens the window at once, with no read.
     const auto reads = sim.commands().size();
     bool readyAtOnce = false;
-    driver.when([](Form4&) { return true; },
-                [&](Form4& w) {
+    driver.when([](TemperatureModuleWindow&) { return true; },
+                [&](TemperatureModuleWindow& w) {
                     readyAtOnce = w.Command1->isEnabled() && w.Combo1->isEnabled() && !w.ProgressBar1->isVisible();
                     QTest::mouseClick(w.Command1, Qt::LeftButton);
                 });
@@ -216,8 +216,8 @@ TEST_F(TemperatureBlocks, IdentifiersAndValvesReadEditAndSend)
 TEST_F(TemperatureBlocks, WeekProgramReadEditAndSend)
 {
     ASSERT_NO_FATAL_FAILURE(loadModule());
-    driver.when([](Form4& w) { return w.Command2->isEnabled(); },
-                [&](Form4& w) {
+    driver.when([](TemperatureModuleWindow& w) { return w.Command2->isEnabled(); },
+                [&](TemperatureModuleWindow& w) {
                     EXPECT_FALSE(w.Combo1->isEnabled());
                     pick(w.Combo3, 1);  // room 2, Monday
                     EXPECT_EQ(w.label(17)->text(), "06:00");
@@ -253,14 +253,14 @@ TEST_F(TemperatureBlocks, LiveTemperaturesAreReadAtEveryPress)
     ASSERT_NO_FATAL_FAILURE(loadModule(2));
     QStringList rooms;
     QString status;
-    auto readRooms = [&](Form4& w) {
+    auto readRooms = [&](TemperatureModuleWindow& w) {
         rooms.clear();
         for (int n = 36; n <= 43; ++n) rooms << w.label(n)->text();
         status = w.Text11->text();
         EXPECT_FALSE(w.Frame11->isVisible());
         QTest::mouseClick(w.Command3, Qt::LeftButton);
     };
-    driver.when([](Form4& w) { return w.Command3->isEnabled(); }, readRooms);
+    driver.when([](TemperatureModuleWindow& w) { return w.Command3->isEnabled(); }, readRooms);
     ASSERT_TRUE(press(form->panels->Command40));
     ASSERT_TRUE(driver.acted());
     EXPECT_EQ(rooms[0], QString::fromUtf8("Ruimte 1 = 21°C"));
@@ -275,7 +275,7 @@ TEST_F(TemperatureBlocks, LiveTemperaturesAreReadAtEveryPress)
     Sim::Config c = module(2);
     c.linesByCommand["T83000"] = Sim::dataLines({99, 20, 0, 0, 0, 0, 0, 0}, 2064);
     sim.setConfig(c);
-    driver.when([](Form4& w) { return w.Command3->isEnabled(); }, readRooms);
+    driver.when([](TemperatureModuleWindow& w) { return w.Command3->isEnabled(); }, readRooms);
     ASSERT_TRUE(press(form->panels->Command40));
     EXPECT_EQ(rooms[0], "Ruimte 1 : Negatieve temperatuur !!");
     EXPECT_EQ(rooms[1], QString::fromUtf8("Ruimte 2 = 20°C"));
@@ -293,8 +293,8 @@ TEST_F(TemperatureBlocks, AReadCutShortLetsTheWindowBeClosed)
     sim.setConfig(c);
     QString status;
     bool listsUsable = true;
-    driver.when([](Form4& w) { return w.Command1->isEnabled(); },
-                [&](Form4& w) {
+    driver.when([](TemperatureModuleWindow& w) { return w.Command1->isEnabled(); },
+                [&](TemperatureModuleWindow& w) {
                     status = w.Text11->text();
                     listsUsable = w.Combo1->isEnabled() || w.Combo2->isEnabled();
                     QTest::mouseClick(w.Command1, Qt::LeftButton);
@@ -312,8 +312,8 @@ TEST_F(TemperatureBlocks, AReadCutShortLetsTheWindowBeClosed)
 
     // The next press reads again.
     sim.setConfig(module());
-    driver.when([](Form4& w) { return w.Command1->isEnabled(); },
-                [](Form4& w) { QTest::mouseClick(w.Command1, Qt::LeftButton); });
+    driver.when([](TemperatureModuleWindow& w) { return w.Command1->isEnabled(); },
+                [](TemperatureModuleWindow& w) { QTest::mouseClick(w.Command1, Qt::LeftButton); });
     ASSERT_TRUE(press(form->panels->Command38));
     EXPECT_EQ(store.loaded.IdsAndValvesLoaded, 1);
 }
@@ -325,8 +325,8 @@ TEST_F(TemperatureBlocks, ALiveReadingEndedEarlyLetsTheWindowBeClosed)
     c.linesByCommand["T83000"] = Sim::dataLines({21, 22, 23}, 2064);  // then "STOP"
     sim.setConfig(c);
     QStringList rooms;
-    driver.when([](Form4& w) { return w.Command3->isEnabled(); },
-                [&](Form4& w) {
+    driver.when([](TemperatureModuleWindow& w) { return w.Command3->isEnabled(); },
+                [&](TemperatureModuleWindow& w) {
                     for (int n = 36; n <= 43; ++n) rooms << w.label(n)->text();
                     QTest::mouseClick(w.Command3, Qt::LeftButton);
                 });
@@ -343,7 +343,7 @@ TEST_F(TemperatureBlocks, AModuleOfAnotherKindGivesTheBlockButtonsBack)
     Sim::Config c;
     c.typeCode = 0;  // a relay module answers
     sim.setConfig(c);
-    driver.when([](Form4&) { return true; }, [](Form4& w) { w.done(0); }, 5000);
+    driver.when([](TemperatureModuleWindow&) { return true; }, [](TemperatureModuleWindow& w) { w.done(0); }, 5000);
     ASSERT_TRUE(press(form->panels->Command39));
     driver.stop();
     EXPECT_FALSE(driver.acted());

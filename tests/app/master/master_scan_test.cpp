@@ -2,7 +2,7 @@
 // "Configuratie" for a loaded and for an opened master, and the bus scan end
 // to end against the module simulator on a pseudo-terminal.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
 #include "app/panels/Selectors.h"

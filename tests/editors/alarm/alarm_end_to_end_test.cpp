@@ -2,7 +2,7 @@
 // module, one detector edited in the running program through the alarm
 // panel's "Detectoren", the image sent back.
 
-#include "editors/alarm/Form13.h"
+#include "editors/alarm/DetectorEditor.h"
 #include "editors/pickers/picker_support.h"
 #include "support/EditAndSendTest.h"
 
@@ -23,7 +23,7 @@ TEST_F(AlarmEndToEnd, OnlyTheEditedDetectorsCellsChangeOnTheWire)
 
     QString title;
     editWith(form->panels->Command4, [&](QWidget* w) {
-        auto* window = qobject_cast<Form13*>(w);
+        auto* window = qobject_cast<DetectorEditor*>(w);
         ASSERT_NE(window, nullptr);
         title = window->windowTitle();
         pick(w, "Combo1", "Detector 3");

@@ -18,7 +18,7 @@ using MainWindowLaunch = AppFixture;
 TEST_F(MainWindowLaunch, RelayPanelButtonOpensTheEditorOverTheMainWindow)
 {
     writeSettings(1);
-    Form1& f = start();
+    MainWindow& f = start();
     f.show();
     store.ModuleTypeCode = ModuleType::Relay;
     ActionTriple{67, 0, 1}.writeTo(store.ModuleImage, 0);

@@ -2,7 +2,7 @@
 // window (offscreen), its module link and the answer dispatcher, against the
 // module simulator on a pseudo-terminal through a real QSerialPort.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/connect/MainLinkView.h"
 #include "app/connect/ModuleLink.h"
 #include "app/panels/ModulePanels.h"
