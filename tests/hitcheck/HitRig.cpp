@@ -11,6 +11,7 @@
 #include "support/RealPointer.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -77,11 +78,20 @@ bool HitRig::load(int typeCode, const std::vector<int>& image, const std::functi
     if (!image.empty()) c.loadLines = ModuleSimulator::dataLines(image);
     if (shape) shape(c);
     sim.setConfig(c);
-    if (!form_->Command1->isEnabled()) return false;
-    hitcheck::clickThrough(form_->Command1);
+    if (!waitUntil([this] { return form_->Command1->isEnabled(); }, 5000)) {
+        findings_ << QStringLiteral("load: \"Verbinden\" is not enabled");
+        return false;
+    }
+    const int before = messages().size();
+    if (!hitcheck::clickThrough(form_->Command1)) findings_ << QStringLiteral("load: the click missed \"Verbinden\"");
     waitUntil([this] { return !link_->busy(); }, 20000);
     settle(60);
-    return !link_->busy() && store.ModuleTypeCode == typeCode;
+    if (!link_->busy() && store.ModuleTypeCode == typeCode) return true;
+    findings_ << QStringLiteral("load: no module of kind %1 loaded (kind held %2, status \"%3\", messages: %4)")
+                     .arg(typeCode)
+                     .arg(store.ModuleTypeCode)
+                     .arg(form_->Text1->text(), messages().mid(before).join(QStringLiteral(" | ")));
+    return false;
 }
 
 QString HitRig::writeModuleFile(int typeCode, const std::function<void(ModuleStore&)>& fill)

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -70,28 +71,31 @@ QStringList missedControls(QWidget* window)
     window->activateWindow();
     QApplication::processEvents();
     const QList<hitcheck::Target> targets = hitcheck::clickTargets(window);
+    // A list and its text field share their middle: one click tells both.
+    QHash<QPoint, QPointer<QWidget>> clicked;
     for (const hitcheck::Target& t : targets) {
         QPointer<QWidget> control(t.control);
-        const QPoint global = window->mapToGlobal(t.at);
-        ClickCatcher catcher;
-        // A click as the X server gives it; the pointer then leaves, so that
-        // the next click is no double click.
-        if (!xdotool({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click", "1"})) {
-            out << QStringLiteral("xdotool could not click");
-            return out;
+        if (!clicked.contains(t.at)) {
+            const QPoint global = window->mapToGlobal(t.at);
+            ClickCatcher catcher;
+            // A click as the X server gives it (its pointer moved there first).
+            if (!xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"})) {
+                out << QStringLiteral("xdotool could not click");
+                return out;
+            }
+            const QDeadlineTimer deadline(2000);
+            while (!(catcher.pressed && catcher.released) && !deadline.hasExpired())
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            clicked.insert(t.at, catcher.pressedOn);
+            // Away again, so that the next click is no double click of this one.
+            xdotool({"mousemove", "0", "0"});
         }
-        const QDeadlineTimer deadline(2000);
-        while (!(catcher.pressed && catcher.released) && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
         if (!control) continue;
-        QWidget* hit = catcher.pressedOn;
+        QWidget* hit = clicked.value(t.at);
         if (hit && (hit == control || control->isAncestorOf(hit))) continue;
         out << hitcheck::describe(control) + QStringLiteral(": the real click went to ")
                    + (hit ? hitcheck::describe(hit) : QStringLiteral("no widget"));
     }
-    // Far from every control, so that the next state's first click is no
-    // double click of this one's last.
-    xdotool({"mousemove", "--sync", "0", "0"});
     return out;
 }
 

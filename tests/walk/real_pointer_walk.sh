@@ -30,4 +30,4 @@ done
 # AddressSanitizer's interceptor sees it: a fault of that library, not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 DISPLAY="$display" QT_QPA_PLATFORM=xcb TQ_REAL_POINTER=1 "$bin" --gtest_filter="${1:-*}" 2>&1 \
-  | grep -v "propagateSizeHints\|XDG_RUNTIME_DIR"
+  | grep --line-buffered -v "propagateSizeHints\|XDG_RUNTIME_DIR"
