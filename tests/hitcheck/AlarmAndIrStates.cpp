@@ -62,18 +62,13 @@ void shapeDetectors(const std::function<void(int cell, int value)>& set)
     }
 }
 
-bool loadAlarm(HitRig& rig)
+// A module of the kind, its plain image shaped by `shape`, held by `route`.
+bool holdShaped(HitRig& rig, int type, HitRig::Route route,
+                const std::function<void(const std::function<void(int, int)>&)>& shape)
 {
-    std::vector<int> image = ModuleSimulator::defaultImage(ModuleType::Alarm);
-    shapeDetectors([&](int cell, int value) { image[static_cast<std::size_t>(cell)] = value; });
-    return rig.load(ModuleType::Alarm, image);
-}
-
-bool openAlarmFile(HitRig& rig)
-{
-    return rig.openFile(ModuleType::Alarm, [](ModuleStore& s) {
-        shapeDetectors([&](int cell, int value) { s.AlarmImage.set(cell, Cell(value)); });
-    });
+    std::vector<int> image = ModuleSimulator::defaultImage(type);
+    shape([&](int cell, int value) { image[static_cast<std::size_t>(cell)] = value; });
+    return rig.hold(type, route, image);
 }
 
 void chooseDetector(DetectorEditor* w, int d)
@@ -98,7 +93,8 @@ const char* actionName(Action a) { return a == Action::Trigger ? "trigger" : "en
 // The detector editor from the alarm panel; `drive` gets it once it shows.
 void withDetectorEditor(HitRig& rig, bool fromFile, const std::function<void(DetectorEditor*)>& drive)
 {
-    if (!(fromFile ? openAlarmFile(rig) : loadAlarm(rig))) return;
+    if (!holdShaped(rig, ModuleType::Alarm, fromFile ? HitRig::Route::File : HitRig::Route::Load, shapeDetectors))
+        return;
     rig.openFromPanel("Command4", [&](QWidget* w) {
         if (auto* editor = qobject_cast<DetectorEditor*>(w)) drive(editor);
     });
@@ -120,23 +116,9 @@ void shapeKeys(const std::function<void(int cell, int value)>& set)
     }
 }
 
-bool loadIr(HitRig& rig)
-{
-    std::vector<int> image = ModuleSimulator::defaultImage(ModuleType::Ir);
-    shapeKeys([&](int cell, int value) { image[static_cast<std::size_t>(cell)] = value; });
-    return rig.load(ModuleType::Ir, image);
-}
-
-bool openIrFile(HitRig& rig)
-{
-    return rig.openFile(ModuleType::Ir, [](ModuleStore& s) {
-        shapeKeys([&](int cell, int value) { s.IrImage.set(cell, Cell(value)); });
-    });
-}
-
 void withKeyEditor(HitRig& rig, bool fromFile, const std::function<void(IrKeyEditor*)>& drive)
 {
-    if (!(fromFile ? openIrFile(rig) : loadIr(rig))) return;
+    if (!holdShaped(rig, ModuleType::Ir, fromFile ? HitRig::Route::File : HitRig::Route::Load, shapeKeys)) return;
     rig.openFromPanel("Command17", [&](QWidget* w) {
         if (auto* editor = qobject_cast<IrKeyEditor*>(w)) drive(editor);
     });

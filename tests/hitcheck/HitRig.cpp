@@ -7,6 +7,7 @@
 #include "app/panels/ModulePanels.h"
 #include "link/engine/TransferEngine.h"
 #include "support/HitCheck.h"
+#include "support/LinkedWindowTest.h"
 #include "support/PickWalk.h"
 #include "support/RealPointer.h"
 
@@ -28,6 +29,24 @@ QByteArray number(int n) { return QByteArray::number(n); }
 
 }  // namespace
 
+void setInstallationList(std::vector<int>& masterImage, const std::vector<std::pair<char, int>>& modules)
+{
+    constexpr int FirstLetterCell = 123, FirstTypeCell = 141, Entries = 18;
+    for (int i = 0; i < Entries; ++i) {
+        const bool used = i < static_cast<int>(modules.size());
+        const auto at = static_cast<std::size_t>(i);
+        masterImage[static_cast<std::size_t>(FirstLetterCell + i)] = used ? modules[at].first : 42;
+        masterImage[static_cast<std::size_t>(FirstTypeCell + i)] = used ? modules[at].second : 42;
+    }
+}
+
+std::vector<std::pair<char, int>> moduleOfEachKind()
+{
+    namespace T = ModuleType;
+    return {{'A', T::Relay}, {'B', T::Dimmer},  {'C', T::Temperature}, {'D', T::Audio},  {'E', T::Lumora},
+            {'F', T::Alarm}, {'G', T::Display}, {'H', T::Simulation},  {'I', T::DcRelay}};
+}
+
 HitRig::HitRig(int language) : language_(language)
 {
     install_.writeFile("country.qcf", " " + number(language) + " \r\n");
@@ -46,11 +65,7 @@ HitRig::HitRig(int language) : language_(language)
     process_.startSucceeds = false;  // no upgrade program takes over
     form_ = std::make_unique<MainWindow>(store, process_);
     link_ = std::make_unique<ModuleLink>(*form_, store);
-    TransferTimings t;
-    t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
-    t.silenceTimeoutMs = 3000;
-    t.closingLineWaitMs = 500;
-    link_->engine().setTimings(t);
+    link_->engine().setTimings(LinkedWindowTest::foundModuleTimings(3000));
     form_->show();
     settle(80);  // the upgrade hand-over's timer has run
 }
@@ -92,6 +107,15 @@ bool HitRig::load(int typeCode, const std::vector<int>& image, const std::functi
                      .arg(store.ModuleTypeCode)
                      .arg(form_->Text1->text(), messages().mid(before).join(QStringLiteral(" | ")));
     return false;
+}
+
+bool HitRig::hold(int typeCode, Route route, const std::vector<int>& image)
+{
+    if (route == Route::Load) return load(typeCode, image);
+    return openFile(typeCode, [&](ModuleStore& s) {
+        Table& own = s.pushButtonImageFor(typeCode);
+        for (std::size_t n = 0; n < image.size(); ++n) own.set(static_cast<int>(n), Cell(image[n]));
+    });
 }
 
 QString HitRig::writeModuleFile(int typeCode, const std::function<void(ModuleStore&)>& fill)

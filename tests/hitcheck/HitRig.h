@@ -23,6 +23,13 @@
 class QPushButton;
 class QTableWidget;
 
+// A master's image with its list of installed modules (letter and type
+// code each, in order; every other entry empty).
+void setInstallationList(std::vector<int>& masterImage, const std::vector<std::pair<char, int>>& modules);
+// One module of each kind the pickers know: relay A, dimmer B, temperature C,
+// audio interface D, Lumora E, alarm F, display G, simulation H, DC relay I.
+std::vector<std::pair<char, int>> moduleOfEachKind();
+
 class HitRig {
 public:
     explicit HitRig(int language);
@@ -48,6 +55,10 @@ public:
     // A module file of the kind, written into the install folder's data
     // folder from `fill`'s image, opened through "Openen" as a user does.
     bool openFile(int typeCode, const std::function<void(ModuleStore&)>& fill = {});
+    // A module of the kind whose own table (the push-button image of its
+    // kind) holds `image`, loaded from the line or opened from a module file.
+    enum class Route { Load, File };
+    bool hold(int typeCode, Route route, const std::vector<int>& image);
     // A module file of the kind as openFile writes it, without opening it.
     QString writeModuleFile(int typeCode, const std::function<void(ModuleStore&)>& fill = {});
     QString dataFolder() const;

@@ -75,19 +75,15 @@ void checkOutputEditor(HitRig& rig, OutputFunctionEditor* w)
 
 // ------------------------------------------------------------------ Form10
 
-// The master's installation list (cells 123 to 158 of its image): a module
-// of every kind the picker knows, and an I.R. module, which it does not.
-std::vector<std::pair<int, int>> installationList()
+// The master's image with its installation list: a module of every kind the
+// picker knows, and an I.R. module, which it does not.
+std::vector<int> masterImage()
 {
-    const std::pair<char, int> modules[] = {{'A', 0}, {'B', 1}, {'C', 2}, {'D', 6}, {'E', 11},
-                                            {'F', 5}, {'G', 3}, {'H', 7}, {'I', 4}, {'J', 8}};
-    std::vector<std::pair<int, int>> cells;
-    for (int i = 0; i < 18; ++i) {
-        const bool used = i < static_cast<int>(std::size(modules));
-        cells.push_back({123 + i, used ? modules[i].first : 42});
-        cells.push_back({141 + i, used ? modules[i].second : 42});
-    }
-    return cells;
+    std::vector<int> image = ModuleSimulator::defaultImage(ModuleType::Master);
+    std::vector<std::pair<char, int>> modules = moduleOfEachKind();
+    modules.push_back({'J', ModuleType::Ir});
+    setInstallationList(image, modules);
+    return image;
 }
 
 // A mood block: every mood empty, then each mood of `moods` (1..50) with its
@@ -126,10 +122,8 @@ MoodBodies fullBlock()
 // behind the mood block's read.
 bool loadMaster(HitRig& rig, const MoodBodies& moods = kFewActions)
 {
-    std::vector<int> image = ModuleSimulator::defaultImage(ModuleType::Master);
-    for (auto [cell, value] : installationList()) image[static_cast<std::size_t>(cell)] = value;
     const std::vector<int> block = moodBlock(moods);
-    return rig.load(ModuleType::Master, image, [&](ModuleSimulator::Config& c) {
+    return rig.load(ModuleType::Master, masterImage(), [&](ModuleSimulator::Config& c) {
         c.linesByCommand["T81000"] = ModuleSimulator::dataLines(block);
     });
 }
@@ -138,7 +132,8 @@ bool loadMaster(HitRig& rig, const MoodBodies& moods = kFewActions)
 bool openMasterFile(HitRig& rig, const MoodBodies& moods = kFewActions)
 {
     return rig.openFile(ModuleType::Master, [&](ModuleStore& s) {
-        for (auto [cell, value] : installationList()) s.ModuleImage.set(cell, Cell(value));
+        const std::vector<int> image = masterImage();
+        for (int cell = 123; cell <= 158; ++cell) s.ModuleImage.set(cell, Cell(image[static_cast<std::size_t>(cell)]));
         const std::vector<int> block = moodBlock(moods);
         for (std::size_t n = 0; n < block.size(); ++n) s.MoodImage.set(static_cast<int>(n), Cell(block[n]));
     });

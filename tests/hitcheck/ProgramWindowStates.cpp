@@ -20,18 +20,7 @@ namespace {
 bool loadMaster(HitRig& rig, const char* readCode, const std::vector<int>& firstEntries)
 {
     std::vector<int> image = ModuleSimulator::defaultImage(ModuleType::Master);
-    const std::pair<char, int> modules[] = {{'A', 0}, {'B', 1}, {'C', 2}, {'D', 6}, {'E', 11},
-                                            {'F', 5}, {'G', 3}, {'H', 7}, {'I', 4}};
-    for (int i = 0; i < 18; ++i) {
-        image[static_cast<std::size_t>(123 + i)] = 42;
-        image[static_cast<std::size_t>(141 + i)] = 42;
-    }
-    int i = 0;
-    for (auto [letter, type] : modules) {
-        image[static_cast<std::size_t>(123 + i)] = letter;
-        image[static_cast<std::size_t>(141 + i)] = type;
-        ++i;
-    }
+    setInstallationList(image, moduleOfEachKind());
     std::vector<int> block(1000, 42);
     std::copy(firstEntries.begin(), firstEntries.end(), block.begin());
     return rig.load(ModuleType::Master, image, [&](ModuleSimulator::Config& c) {

@@ -56,35 +56,18 @@ std::vector<int> imageOf(int type)
     slot(1, 2, {'Z', 12, 34});
     image[FunctionSlot::SecondFunctionTimeCell] = 3;
     if (type == ModuleType::Master) {
-        const std::pair<char, int> modules[] = {{'A', ModuleType::Relay},  {'B', ModuleType::Dimmer},
-                                                {'C', ModuleType::Temperature}, {'D', ModuleType::DcRelay},
-                                                {'E', ModuleType::Lumora}, {'F', ModuleType::Alarm},
-                                                {'G', ModuleType::Display}, {'H', ModuleType::Simulation},
-                                                {'I', ModuleType::Audio}};
-        for (int i = 0; i < 18; ++i) {
-            image[static_cast<std::size_t>(123 + i)] = 42;
-            image[static_cast<std::size_t>(141 + i)] = 42;
-        }
-        int i = 0;
-        for (auto [letter, kind] : modules) {
-            image[static_cast<std::size_t>(123 + i)] = letter;
-            image[static_cast<std::size_t>(141 + i)] = kind;
-            ++i;
-        }
+        // "D" a DC relay: a letter the master's pickers find their kind for.
+        setInstallationList(image, {{'A', ModuleType::Relay},      {'B', ModuleType::Dimmer},
+                                    {'C', ModuleType::Temperature}, {'D', ModuleType::DcRelay},
+                                    {'E', ModuleType::Lumora},      {'F', ModuleType::Alarm},
+                                    {'G', ModuleType::Display},     {'H', ModuleType::Simulation},
+                                    {'I', ModuleType::Audio}});
     }
     return image;
 }
 
-bool loadKind(HitRig& rig, int type) { return rig.load(type, imageOf(type)); }
-
-bool openKindFile(HitRig& rig, int type)
-{
-    const std::vector<int> image = imageOf(type);
-    return rig.openFile(type, [&](ModuleStore& s) {
-        Table& t = s.pushButtonImageFor(type);
-        for (std::size_t n = 0; n < image.size(); ++n) t.set(static_cast<int>(n), Cell(image[n]));
-    });
-}
+bool loadKind(HitRig& rig, int type) { return rig.hold(type, HitRig::Route::Load, imageOf(type)); }
+bool openKindFile(HitRig& rig, int type) { return rig.hold(type, HitRig::Route::File, imageOf(type)); }
 
 // A user's pick of push button `number` (1..20) in the editor's selector.
 void chooseButton(PushButtonFunctionEditor* editor, int number)

@@ -12,6 +12,7 @@
 #include "editors/display/WeekdayNameEditor.h"
 #include "editors/temperature/TemperatureModuleWindow.h"
 #include "link/image/ModuleType.h"
+#include "support/DisplayPageCells.h"
 #include "support/HitCheck.h"
 
 #include <QCheckBox>
@@ -137,24 +138,6 @@ void checkTemperaturePage(HitRig& rig, TemperatureModuleWindow* w, const QString
 
 // --------------------------------------------------------------- display
 
-// Display pages: every text blank, page 1 titled "Woonkamer", pages of
-// type `type`, outputs "C" 1 up and no output down.
-std::vector<int> displayPages(int type)
-{
-    std::vector<int> cells(1020, 32);
-    const char* title = "Woonkamer";
-    for (int i = 0; title[i]; ++i) cells[static_cast<std::size_t>(i)] = title[i];
-    for (int p = 0; p < 6; ++p) cells[static_cast<std::size_t>(695 + p)] = type;
-    for (int c = 780; c < 900; c += 2) {
-        cells[static_cast<std::size_t>(c)] = 67;
-        cells[static_cast<std::size_t>(c + 1)] = 0;
-    }
-    for (int c = 900; c < 1020; c += 2) {
-        cells[static_cast<std::size_t>(c)] = 35;
-        cells[static_cast<std::size_t>(c + 1)] = 0;
-    }
-    return cells;
-}
 
 std::vector<int> weekdayNames()
 {
@@ -173,8 +156,8 @@ constexpr int kAutomationPage = 5;
 void displayModule(Sim::Config& c)
 {
     c.linesByCommand["T80000"] = Sim::dataLines({67, 12}, 1000);
-    c.linesByCommand["T81000"] = Sim::dataLines(displayPages(kLightPage), 2000);
-    c.linesByCommand["T83000"] = Sim::dataLines(displayPages(kAutomationPage), 4000);
+    c.linesByCommand["T81000"] = Sim::dataLines(displayPageCells(kLightPage), 2000);
+    c.linesByCommand["T83000"] = Sim::dataLines(displayPageCells(kAutomationPage), 4000);
     c.linesByCommand["T85000"] = Sim::dataLines(weekdayNames(), 6000);
 }
 
@@ -186,8 +169,8 @@ bool loadDisplay(HitRig& rig)
 bool openDisplayFile(HitRig& rig)
 {
     return rig.openFile(ModuleType::Display, [](ModuleStore& s) {
-        fillTable(s.DisplayImage1, displayPages(kLightPage));
-        fillTable(s.DisplayImage2, displayPages(kAutomationPage));
+        fillTable(s.DisplayImage1, displayPageCells(kLightPage));
+        fillTable(s.DisplayImage2, displayPageCells(kAutomationPage));
         fillTable(s.WeekdayNameImage, weekdayNames());
     });
 }

@@ -20,11 +20,7 @@ class EditAndSendTest : public LinkedWindowTest {
 protected:
     void SetUp() override
     {
-        TransferTimings t;
-        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
-        t.silenceTimeoutMs = 3000;
-        t.closingLineWaitMs = 500;
-        ASSERT_NO_FATAL_FAILURE(startWindow(t));
+        ASSERT_NO_FATAL_FAILURE(startWindow(foundModuleTimings(3000)));
     }
 
     // An image of `cells` distinct values, with the address "C" (67) in cell

@@ -23,6 +23,19 @@
 #include <memory>
 
 class LinkedWindowTest : public ::testing::Test {
+public:
+    // The engine's waits for a module the test expects to find: the search
+    // outlasts the simulated module's own wait, a silence of `silenceMs`
+    // ends a transfer, the closing line is given half a second.
+    static TransferTimings foundModuleTimings(int silenceMs)
+    {
+        TransferTimings t;
+        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
+        t.silenceTimeoutMs = silenceMs;
+        t.closingLineWaitMs = 500;
+        return t;
+    }
+
 protected:
     // Dutch (or `language`), COM port 1, no pacing; the simulator started
     // and named as COM port 1; the window shown with the engine's waits set

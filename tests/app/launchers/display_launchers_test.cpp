@@ -4,6 +4,7 @@
 #include "app/panels/ModulePanels.h"
 #include "editors/display/DisplayPageEditor.h"
 #include "editors/display/WeekdayNameEditor.h"
+#include "support/DisplayPageCells.h"
 #include "support/LinkedWindowTest.h"
 
 #include <QApplication>
@@ -41,24 +42,8 @@ protected:
         return Sim::dataLines(values, addressBase);
     }
 
-    // Display pages: every text blank, page 1 titled "Woonkamer", type 3,
-    // outputs "C" 1.
-    static std::vector<int> pages()
-    {
-        std::vector<int> cells(1020, 32);
-        const char* title = "Woonkamer";
-        for (int i = 0; title[i]; ++i) cells[static_cast<std::size_t>(i)] = title[i];
-        for (int p = 0; p < 6; ++p) cells[static_cast<std::size_t>(695 + p)] = 3;
-        for (int c = 780; c < 900; c += 2) {
-            cells[static_cast<std::size_t>(c)] = 67;
-            cells[static_cast<std::size_t>(c + 1)] = 0;
-        }
-        for (int c = 900; c < 1020; c += 2) {
-            cells[static_cast<std::size_t>(c)] = 35;
-            cells[static_cast<std::size_t>(c + 1)] = 0;
-        }
-        return cells;
-    }
+    // Display pages of type 3 (see displayPageCells).
+    static std::vector<int> pages() { return displayPageCells(3); }
 
     Sim::Config display(Sim::Misbehaviour blockRead = Sim::Misbehaviour::None)
     {

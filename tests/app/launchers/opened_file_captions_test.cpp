@@ -26,11 +26,7 @@ class OpenedFileCaptions : public LinkedWindowTest, public ::testing::WithParamI
 protected:
     void SetUp() override
     {
-        TransferTimings t;
-        t.searchTimeoutMs = ModuleSimulator::FoundWithinMs;
-        t.silenceTimeoutMs = 3000;
-        t.closingLineWaitMs = 500;
-        ASSERT_NO_FATAL_FAILURE(startWindow(t, GetParam().lang));
+        ASSERT_NO_FATAL_FAILURE(startWindow(foundModuleTimings(3000), GetParam().lang));
     }
 
     // Opens a dimmer module file through "Openen", as a user does.
