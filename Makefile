@@ -1,7 +1,7 @@
 # Set-up and daily commands. See README.md.
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-pdf-dev \
             libqt6pdfwidgets6 qt6-qpa-plugins fonts-dejavu-core libgtest-dev \
-            libgl1-mesa-dev ccache
+            libgl1-mesa-dev ccache clang-format
 BENCH_PACKAGES := xvfb xdotool time
 WALK_PACKAGES := xvfb xdotool
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -15,7 +15,7 @@ define install_missing
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
 endef
 
-.PHONY: deps run build test walk bench fuzz clean
+.PHONY: deps run build test format walk bench fuzz clean
 
 deps:
 	$(call install_missing,$(PACKAGES))
@@ -31,6 +31,12 @@ test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ_SANITIZE=ON -DTQ_TESTS=ON $(LAUNCHER)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Applies .clang-format to every source below src/ and tests/ (the test
+# command checks that none strays from it).
+format: deps
+	git ls-files -co --exclude-standard -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
+	  | grep -v '^tests/style/fixture/' | xargs clang-format -i
 
 # Every window of the hit check's table walked with the real pointer under Xvfb.
 walk: deps
