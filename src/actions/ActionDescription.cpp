@@ -21,9 +21,8 @@ std::optional<int> FindModuleKind(const Table& moduleImage, QChar letter)
 ListDescription ListDescription::pushButtons()
 {
     ListDescription d;
-    d.describedKinds = {ModuleType::Relay,   ModuleType::Dimmer, ModuleType::Temperature,
-                        ModuleType::DcRelay, ModuleType::Alarm,  ModuleType::Audio,
-                        ModuleType::Simulation, ModuleType::Lumora};
+    d.describedKinds = {ModuleType::Relay, ModuleType::Dimmer, ModuleType::Temperature, ModuleType::DcRelay,
+                        ModuleType::Alarm, ModuleType::Audio,  ModuleType::Simulation,  ModuleType::Lumora};
     return d;
 }
 
@@ -38,8 +37,8 @@ ListDescription ListDescription::moods()
 ListDescription ListDescription::timePrograms()
 {
     ListDescription d;
-    d.describedKinds = {ModuleType::Relay,   ModuleType::Dimmer, ModuleType::Temperature,
-                        ModuleType::DcRelay, ModuleType::Alarm,  ModuleType::Audio, ModuleType::Lumora};
+    d.describedKinds = {ModuleType::Relay, ModuleType::Dimmer, ModuleType::Temperature, ModuleType::DcRelay,
+                        ModuleType::Alarm, ModuleType::Audio,  ModuleType::Lumora};
     return d;
 }
 

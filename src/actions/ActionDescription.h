@@ -111,5 +111,5 @@ AddressSelector AddressSelectorOf(int moduleTypeCode);
 //  (not for an I.R. module, which has no describer); any other letter asks
 //  the user for the target's kind.
 // `ownAddress` is the text of the kind's address list on the main window.
-LabelUpdate DescribePushButtonCell(int column, const QString& cellText, int moduleTypeCode,
-                                   const QString& ownAddress, int languageCode, const Table& moduleImage);
+LabelUpdate DescribePushButtonCell(int column, const QString& cellText, int moduleTypeCode, const QString& ownAddress,
+                                   int languageCode, const Table& moduleImage);

@@ -37,10 +37,7 @@ Encoded outputAction(const FunctionPicks& p, bool levels)
 
 }  // namespace
 
-int letterCode(const std::string& letter)
-{
-    return letter.empty() ? 0 : static_cast<unsigned char>(letter.front());
-}
+int letterCode(const std::string& letter) { return letter.empty() ? 0 : static_cast<unsigned char>(letter.front()); }
 
 Encoded EncodeMoodAction(const FunctionPicks& p)
 {
@@ -82,8 +79,7 @@ Encoded EncodeTemperatureAction(const FunctionPicks& p)
     case TemperatureMode::AllRoomsTemperature:
         if (!p.allRoomsTemperatureValue.picked()) return std::nullopt;
         return triple(p, Cell("8"), Cell(p.allRoomsTemperatureValue.text));
-    case TemperatureMode::AllRoomsBaseTemperature:
-        return triple(p, Cell("8"), Cell("99"));
+    case TemperatureMode::AllRoomsBaseTemperature: return triple(p, Cell("8"), Cell("99"));
     }
     return std::nullopt;
 }

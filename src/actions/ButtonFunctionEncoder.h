@@ -41,7 +41,7 @@ Encoded EncodeFunction(const FunctionPicks& p);
 
 // What one Apply did to the slots of a button.
 struct ApplyOutcome {
-    bool acted = false;          // a push button was chosen
+    bool acted = false;  // a push button was chosen
     bool firstWritten = false;
     bool secondWritten = false;  // written from the picks
     bool secondCleared = false;  // "no second function": 42, 42, 42

@@ -43,16 +43,11 @@ Sentence describeOutputs(const OutputForms& forms, const QString& codeText, int 
     const auto f = fieldsOf(codeText);
     if (!f || !knownLanguage(lang)) return std::nullopt;
     QString word;
-    if (f->v == 0)
-        word = pick(lang, " uit", " Off");
-    else if (f->v == 1)
-        word = pick(lang, " aan", " On");
-    else if (f->v == 2 && forms.lastSwitchValue >= 2)
-        word = QStringLiteral(" toggle");
-    else if (f->v > 2 && forms.levels)
-        word = pick(lang, " op ", " sur ") + f->VV + QStringLiteral("%");
-    else
-        return std::nullopt;
+    if (f->v == 0) word = pick(lang, " uit", " Off");
+    else if (f->v == 1) word = pick(lang, " aan", " On");
+    else if (f->v == 2 && forms.lastSwitchValue >= 2) word = QStringLiteral(" toggle");
+    else if (f->v > 2 && forms.levels) word = pick(lang, " op ", " sur ") + f->VV + QStringLiteral("%");
+    else return std::nullopt;
     return pick(lang, forms.headNl, forms.headFr) + f->L + pick(lang, forms.middleNl, forms.middleFr) + f->NN + word;
 }
 
@@ -121,10 +116,8 @@ Sentence DescribeAudioAction(const QString& t, int lang)
         bool secondZone;
     };
     static const Block blocks[5] = {
-        {" op bron ", " sur source ", false},
-        {" volume op ", " volume sur ", true},
-        {" trebble op ", " trebble sur ", false},
-        {" bass op ", " bass sur ", false},
+        {" op bron ", " sur source ", false},     {" volume op ", " volume sur ", true},
+        {" trebble op ", " trebble sur ", false}, {" bass op ", " bass sur ", false},
         {" balance op ", " balance sur ", true},
     };
     const int k = (f->n - 1) / 16;  // 17..32 -> 1, ..., 81..96 -> 5
@@ -141,7 +134,8 @@ Sentence DescribeTemperatureAction(const QString& t, int lang)
     if (!f || !knownLanguage(lang)) return std::nullopt;
     const QString head = pick(lang, "Temp. module '", "Module temp '") + f->L;
     if (f->n == 9 && f->v == 99)
-        return head + pick(lang, "':  Basistemperatuur in alle ruimtes", "':  Température de base dans tous les pièces");
+        return head
+               + pick(lang, "':  Basistemperatuur in alle ruimtes", "':  Température de base dans tous les pièces");
     if (f->n == 9)
         return head + QStringLiteral("':  ") + f->VV + pick(lang, "°C in alle ruimtes", "°C dans tous les pièces");
     if (f->v == 99)

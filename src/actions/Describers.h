@@ -24,11 +24,11 @@ enum class DescribedKind {
     Lumora,
     Alarm,
     Simulation,
-    Display,      // never a sentence
+    Display,  // never a sentence
     Audio,
     Temperature,
-    Mood,         // "S" texts only
-    Marendo,      // "Z" texts only
+    Mood,     // "S" texts only
+    Marendo,  // "Z" texts only
 };
 
 using Sentence = std::optional<QString>;

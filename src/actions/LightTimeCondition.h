@@ -120,9 +120,9 @@ std::optional<int> ToFieldHour(const QString& text);
 
 // A From hour was picked while the To list shows `toField`.
 enum class FromPick {
-    StoreFrom,            // the From cell takes the pick
-    StoreFromAndDayEnd,   // the To list is empty: the From cell takes the pick, the To cell 24
-    ClearPeriod,          // the To hour is at or before the pick: the period is taken away
+    StoreFrom,           // the From cell takes the pick
+    StoreFromAndDayEnd,  // the To list is empty: the From cell takes the pick, the To cell 24
+    ClearPeriod,         // the To hour is at or before the pick: the period is taken away
 };
 FromPick FromHourPicked(int from, std::optional<int> toField);
 
@@ -136,10 +136,10 @@ ToPick ToHourPicked(std::optional<int> fromField, int to);
 
 // The ticked state of the four boxes of the condition.
 struct Boxes {
-    bool noCondition = false;   // "Geen conditie"
-    bool noLight = false;       // "Geen" under "Licht:"
-    bool noTime = false;        // "Geen" under "Tijd:": no period at all
-    bool noSecondPeriod = false;// "Geen" beside "Periode 2"
+    bool noCondition = false;     // "Geen conditie"
+    bool noLight = false;         // "Geen" under "Licht:"
+    bool noTime = false;          // "Geen" under "Tijd:": no period at all
+    bool noSecondPeriod = false;  // "Geen" beside "Periode 2"
 };
 
 // Which controls of the condition can be used with these boxes ticked.

@@ -33,8 +33,8 @@ bool ClearButtonFunction(Table& t, int button, int function)
 
 bool HasBasicFunctions(int code)
 {
-    return code == ModuleType::Relay || code == ModuleType::DcRelay || code == ModuleType::Dimmer ||
-           code == ModuleType::Lumora;
+    return code == ModuleType::Relay || code == ModuleType::DcRelay || code == ModuleType::Dimmer
+           || code == ModuleType::Lumora;
 }
 
 bool AssignBasicFunctions(Table& image, int code)
@@ -43,8 +43,14 @@ bool AssignBasicFunctions(Table& image, int code)
     switch (code) {
     case ModuleType::Relay:
     case ModuleType::DcRelay: firsts = 12; break;
-    case ModuleType::Dimmer: firsts = 4; seconds = 4; break;
-    case ModuleType::Lumora: firsts = 8; seconds = 4; break;
+    case ModuleType::Dimmer:
+        firsts = 4;
+        seconds = 4;
+        break;
+    case ModuleType::Lumora:
+        firsts = 8;
+        seconds = 4;
+        break;
     default: return false;
     }
     const Cell own = image.at(FunctionSlot::OwnAddressCell);

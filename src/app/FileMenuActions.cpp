@@ -27,22 +27,10 @@ ModuleFileActions fileActions(MainWindow& form, ModuleStore& store)
 
 }  // namespace
 
-void showOpenDialog(MainWindow& form, ModuleStore& store)
-{
-    fileActions(form, store).showOpenDialog();
-}
+void showOpenDialog(MainWindow& form, ModuleStore& store) { fileActions(form, store).showOpenDialog(); }
 
-void saveModule(MainWindow& form, ModuleStore& store)
-{
-    fileActions(form, store).saveModule();
-}
+void saveModule(MainWindow& form, ModuleStore& store) { fileActions(form, store).saveModule(); }
 
-void saveModuleAs(MainWindow& form, ModuleStore& store)
-{
-    fileActions(form, store).saveModuleAs();
-}
+void saveModuleAs(MainWindow& form, ModuleStore& store) { fileActions(form, store).saveModuleAs(); }
 
-void showDefaultDirectory(MainWindow& form, ModuleStore& store)
-{
-    fileActions(form, store).showDefaultDirectory();
-}
+void showDefaultDirectory(MainWindow& form, ModuleStore& store) { fileActions(form, store).showDefaultDirectory(); }

@@ -38,8 +38,7 @@ constexpr int PictureHeight = 240;
 }  // namespace
 
 MainWindow::MainWindow(ModuleStore& store, ProcessStarter& process, QWidget* parent)
-    : QMainWindow(parent), store_(store), process_(process),
-      install_(InstallFolder::fromEnvironment())
+    : QMainWindow(parent), store_(store), process_(process), install_(InstallFolder::fromEnvironment())
 {
     setObjectName("Form1");
     setWindowTitle("Form1");
@@ -220,10 +219,7 @@ void MainWindow::buildWindow()
 
 // ---------------------------------------------------------------- helpers
 
-int MainWindow::language() const
-{
-    return store_.settings.LanguageCode;
-}
+int MainWindow::language() const { return store_.settings.LanguageCode; }
 
 QAction* MainWindow::portItem(int n) const
 {
@@ -231,10 +227,7 @@ QAction* MainWindow::portItem(int n) const
     return n >= 1 && n <= 8 ? items[n - 1] : nullptr;
 }
 
-QWidget* MainWindow::control(const char* name) const
-{
-    return findChild<QWidget*>(QLatin1String(name));
-}
+QWidget* MainWindow::control(const char* name) const { return findChild<QWidget*>(QLatin1String(name)); }
 
 void MainWindow::enableMenus(bool enabled)
 {
@@ -245,24 +238,19 @@ void MainWindow::enableMenus(bool enabled)
     Combo1->setEnabled(enabled);
 }
 
-void MainWindow::setStatus(const QString& text)
-{
-    Text1->setText(text);
-}
+void MainWindow::setStatus(const QString& text) { Text1->setText(text); }
 
 void MainWindow::setKindListText(const QString& entry)
 {
     Combo1->setCurrentIndex(entry.isEmpty() ? -1 : Combo1->findText(entry));
     showTypeInfo();
-    if (fileIdentity_ && !entry.isEmpty() && entry == fileIdentity_->combo1Text) showKindCaptions(*this, *fileIdentity_);
+    if (fileIdentity_ && !entry.isEmpty() && entry == fileIdentity_->combo1Text)
+        showKindCaptions(*this, *fileIdentity_);
 }
 
 void MainWindow::keepFileIdentity(std::optional<panels::KindIdentity> identity) { fileIdentity_ = std::move(identity); }
 
-void MainWindow::placeInKindArea(QWidget* widget)
-{
-    kindArea_->insertWidget(kindArea_->count() - 1, widget);
-}
+void MainWindow::placeInKindArea(QWidget* widget) { kindArea_->insertWidget(kindArea_->count() - 1, widget); }
 
 // ---------------------------------------------------------------- start-up
 
@@ -294,7 +282,8 @@ void MainWindow::writeCaptions()
     Frame1->setTitle(say(lang, "Actie:", "Action:"));
     Command1->setText(say(lang, "Verbinden", "Connecter"));
     Command2->setText(say(lang, "Versturen", "Envoyer"));
-    if (auto* frame2 = findChild<QGroupBox*>("Frame2")) frame2->setTitle(say(lang, "Module gegevens:", "Données module:"));
+    if (auto* frame2 = findChild<QGroupBox*>("Frame2"))
+        frame2->setTitle(say(lang, "Module gegevens:", "Données module:"));
     if (auto* label4 = findChild<QLabel*>("Label4")) label4->setText(say(lang, "Adres module:", "Adresse module:"));
     if (lang == 2) {
         bestand->setTitle("Fichier");
@@ -324,7 +313,7 @@ void MainWindow::fillLists()
         const char* name;
         QStringList items;
     } lists[] = {
-        {"Combo2", letters}, {"Combo5", letters}, {"Combo4", numbers(1, 12)}, {"Combo3", letters},
+        {"Combo2", letters},  {"Combo5", letters},        {"Combo4", numbers(1, 12)},   {"Combo3", letters},
         {"Combo35", letters}, {"Combo36", numbers(1, 8)}, {"Combo37", numbers(2, 255)},
     };
     for (const auto& list : lists) {
@@ -411,10 +400,7 @@ void MainWindow::clearModulePanel()
     if (QWidget* w = control("Frame11")) w->hide();
 }
 
-void MainWindow::exitProgram()
-{
-    process_.endProgram();
-}
+void MainWindow::exitProgram() { process_.endProgram(); }
 
 void MainWindow::switchLanguage(int languageCode)
 {
@@ -424,7 +410,8 @@ void MainWindow::switchLanguage(int languageCode)
     const int previous = language();
     QString error;
     if (!writeSettingsFile(install_.filePath(SettingsFiles::Language), encodeSettingsNumber(languageCode), &error)) {
-        showMessage(this, say(previous, "De taal kon niet bewaard worden: ", "La langue n'a pas pu être sauvée: ") + error);
+        showMessage(this,
+                    say(previous, "De taal kon niet bewaard worden: ", "La langue n'a pas pu être sauvée: ") + error);
         return;
     }
     store_.settings.LanguageCode = languageCode;
@@ -444,8 +431,9 @@ void MainWindow::selectComPort(int n)
     store_.settings.ComPort = n;
     QString error;
     if (!writeSettingsFile(install_.filePath(SettingsFiles::Port), encodeSettingsText(QString::number(n)), &error)) {
-        showMessage(this, say(language(), "De COM-poort kon niet bewaard worden: ",
-                              "Le port COM n'a pas pu être sauvé: ") + error);
+        showMessage(this,
+                    say(language(), "De COM-poort kon niet bewaard worden: ", "Le port COM n'a pas pu être sauvé: ")
+                        + error);
     }
 }
 
@@ -455,7 +443,8 @@ void MainWindow::openWebSite()
     if (lang != 1 && lang != 2) return;
     const QUrl url = QUrl::fromUserInput(webAddress_);
     if (!url.isValid() || !process_.openUrl(url)) {
-        showMessage(this, say(lang, "De webbrowser kon niet gestart worden.", "Le navigateur web n'a pas pu être démarré."));
+        showMessage(this,
+                    say(lang, "De webbrowser kon niet gestart worden.", "Le navigateur web n'a pas pu être démarré."));
     }
 }
 
@@ -527,8 +516,8 @@ void MainWindow::showDimmerManual(int sheet)
     const QString entry = Combo1->currentIndex() < 0 ? QString() : Combo1->currentText();
     const int lang = language();
     QString file;
-    if (sheet >= 0 && sheet < int(DimmerSheets.size()) && entry == QLatin1String(DimmerFamilyEntry) &&
-        (lang == 1 || lang == 2)) {
+    if (sheet >= 0 && sheet < int(DimmerSheets.size()) && entry == QLatin1String(DimmerFamilyEntry)
+        && (lang == 1 || lang == 2)) {
         file = QLatin1String(lang == 1 ? DimmerSheets[sheet].fileNl : DimmerSheets[sheet].fileFr);
     }
     openManualFile(file);

@@ -76,8 +76,8 @@ public:
     ModulePanels* panels = nullptr;   // Frame2, Frame4, Frame5, Frame22, Frame11 ...
     QGroupBox* Frame3 = nullptr;      // kind frame
     QLabel* Picture2 = nullptr;
-    QPushButton* Command5 = nullptr;  // "Meer info..."
-    QPushButton* Command31 = nullptr; // dimmer family sheets
+    QPushButton* Command5 = nullptr;   // "Meer info..."
+    QPushButton* Command31 = nullptr;  // dimmer family sheets
     QPushButton* Command32 = nullptr;
     QPushButton* Command19 = nullptr;
     PdfView* PDFView1 = nullptr;
@@ -86,7 +86,7 @@ public:
     QLineEdit* Text1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-    QTimer* Timer13 = nullptr;        // upgrade hand-over, once
+    QTimer* Timer13 = nullptr;  // upgrade hand-over, once
 
     // Panel frames whose visibility a manual saves: Frame2, Frame22, Frame4, Frame5.
     std::array<int, 4> SavedFrameVisibility{};
@@ -94,7 +94,7 @@ public:
     ModuleStore& store() { return store_; }
     int language() const;
     const InstallFolder& installFolder() const { return install_; }
-    QAction* portItem(int n) const;   // p1..p8, nullptr outside 1..8
+    QAction* portItem(int n) const;                            // p1..p8, nullptr outside 1..8
     const QString& webAddress() const { return webAddress_; }  // what `Web` opens
 
     static QString mainTitle() { return QStringLiteral("QUILMO TQ-TOOL"); }

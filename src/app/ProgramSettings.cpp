@@ -35,8 +35,8 @@ QString readWebAddress(const InstallFolder& folder)
     const SettingsField web = readSettingsFile(folder.filePath(SettingsFiles::Web));
     const QString address = web.text.trimmed();
     const QUrl url = QUrl::fromUserInput(address);
-    if (web.kind == SettingsField::Kind::Text && url.isValid() && !url.host().isEmpty() &&
-        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))) {
+    if (web.kind == SettingsField::Kind::Text && url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))) {
         return address;
     }
     return QString::fromLatin1(DefaultWebAddress);

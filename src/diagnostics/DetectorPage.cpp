@@ -20,21 +20,12 @@
 namespace {
 const char* const ChangedMark = "changedMark";
 
-bool validRow(int n)
-{
-    return n >= 1 && n <= detectors::Count;
-}
+bool validRow(int n) { return n >= 1 && n <= detectors::Count; }
 
-std::size_t at(int n)
-{
-    return static_cast<std::size_t>(n - 1);
-}
+std::size_t at(int n) { return static_cast<std::size_t>(n - 1); }
 }  // namespace
 
-bool DiagnosticsWindow::hasChangedMark(const QComboBox* list)
-{
-    return list->property(ChangedMark).toBool();
-}
+bool DiagnosticsWindow::hasChangedMark(const QComboBox* list) { return list->property(ChangedMark).toBool(); }
 
 void DiagnosticsWindow::setChangedMark(QComboBox* list, bool marked)
 {

@@ -22,10 +22,7 @@ std::optional<int> LevelRange(int level)
     return std::nullopt;
 }
 
-int conditionOf(int code)
-{
-    return ((code % 10) + 10) % 10;
-}
+int conditionOf(int code) { return ((code % 10) + 10) % 10; }
 
 int codeAfterConditionPick(int level, int code, int position)
 {

@@ -35,9 +35,6 @@ inline void paint(QWidget* w, const QColor& back, std::optional<QColor> text)
 }
 
 // Frame captions in dark blue.
-inline QString frameCaptionStyle()
-{
-    return QStringLiteral("QGroupBox::title { color: rgb(0, 0, 192); }");
-}
+inline QString frameCaptionStyle() { return QStringLiteral("QGroupBox::title { color: rgb(0, 0, 192); }"); }
 
 }  // namespace colours

@@ -10,15 +10,9 @@ namespace {
 
 constexpr int FirstVersionForMakersTool = 80;
 
-PageButton shown(const QString& caption)
-{
-    return PageButton{true, caption};
-}
+PageButton shown(const QString& caption) { return PageButton{true, caption}; }
 
-QString loadTitle(int lang)
-{
-    return say(lang, "Diagnose", "Diagnostics");
-}
+QString loadTitle(int lang) { return say(lang, "Diagnose", "Diagnostics"); }
 
 QString withAddress(int lang, const char* dutch, const char* french, const QString& address)
 {
@@ -71,7 +65,9 @@ Plan planDiagnostics(const Opening& o)
     }
 
     switch (o.typeCode) {
-    case ModuleType::Relay: p.title = withAddress(lang, "Relaismodule KM2697", "Module relais KM2697", o.address); break;
+    case ModuleType::Relay:
+        p.title = withAddress(lang, "Relaismodule KM2697", "Module relais KM2697", o.address);
+        break;
     case ModuleType::DcRelay:
         p.title = withAddress(lang, "Relaismodule DC KM2695", "Module relais DC KM2695", o.address);
         break;

@@ -14,11 +14,11 @@ namespace diagnostics {
 
 // What the opening reads of the main window and the store.
 struct Opening {
-    int typeCode = 99;       // ModuleTypeCode
-    int language = 1;        // LanguageCode
-    Cell moduleVersion;      // ModuleVersion: relay family, 80 is 8.0
-    Cell alarmVersion;       // AlarmImage cell 148: 65 is 6.5
-    QString address;         // text of the kind's address list (Combo2, or Combo5 for the alarm)
+    int typeCode = 99;   // ModuleTypeCode
+    int language = 1;    // LanguageCode
+    Cell moduleVersion;  // ModuleVersion: relay family, 80 is 8.0
+    Cell alarmVersion;   // AlarmImage cell 148: 65 is 6.5
+    QString address;     // text of the kind's address list (Combo2, or Combo5 for the alarm)
 };
 
 // The page that Command4 shows, by the kind held when it is pressed.
@@ -30,12 +30,12 @@ struct PageButton {
 };
 
 struct Plan {
-    QString kindListEntry;              // written into the main kind list; empty: left
-    std::array<PageButton, 4> pages;    // Command2, Command3, Command4, Command5
+    QString kindListEntry;            // written into the main kind list; empty: left
+    std::array<PageButton, 4> pages;  // Command2, Command3, Command4, Command5
     QString title;
-    QString info;                       // Label3
-    bool infoHighlighted = false;       // light green: the maker's own tool is needed
-    bool detectorSettings = false;      // the detector page's settings part and "Update"
+    QString info;                   // Label3
+    bool infoHighlighted = false;   // light green: the maker's own tool is needed
+    bool detectorSettings = false;  // the detector page's settings part and "Update"
 };
 
 // Relay, DC relay, dimmer, Lumora and master modules (Command12).

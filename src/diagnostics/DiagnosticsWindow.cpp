@@ -173,10 +173,7 @@ void DiagnosticsWindow::ShowDiagnosticsPage(int pageButton)
     }
 }
 
-QString DiagnosticsWindow::historyHeading() const
-{
-    return say(lang(), "Historiek", "Historique");
-}
+QString DiagnosticsWindow::historyHeading() const { return say(lang(), "Historiek", "Historique"); }
 
 void DiagnosticsWindow::GuardHistoryBox()
 {
@@ -198,8 +195,8 @@ void DiagnosticsWindow::reject()
     // of its own yet (a module that does not answer is otherwise waited out).
     if (running_ == Test::None) return;
     const bool ownStop = (running_ == Test::ButtonTest && Command8->isEnabled())
-                         || (running_ == Test::OutputTest && Command27->isEnabled())
-                         || running_ == Test::DetectorTest || running_ == Test::ClockRequest;
+                         || (running_ == Test::OutputTest && Command27->isEnabled()) || running_ == Test::DetectorTest
+                         || running_ == Test::ClockRequest;
     if (ownStop) return;
     if (link_.testRunning()) link_.stopTest();  // its end gives the test up
     if (running_ != Test::None) giveUpTest();
@@ -233,10 +230,7 @@ bool DiagnosticsWindow::StartDiagnosticTest(Test test, const QString& code, QPus
     return false;
 }
 
-void DiagnosticsWindow::setReady()
-{
-    Text1->setText(QStringLiteral("Ready"));
-}
+void DiagnosticsWindow::setReady() { Text1->setText(QStringLiteral("Ready")); }
 
 void DiagnosticsWindow::giveUpTest()
 {
@@ -310,14 +304,12 @@ void DiagnosticsWindow::transferEnded(bool keptOpen)
 
 // --- line status, push buttons, light sensor
 
-void DiagnosticsWindow::StartLineStatus()
-{
-    StartDiagnosticTest(Test::LineStatus, QStringLiteral("T80100"), Command6);
-}
+void DiagnosticsWindow::StartLineStatus() { StartDiagnosticTest(Test::LineStatus, QStringLiteral("T80100"), Command6); }
 
 void DiagnosticsWindow::StartButtonTest()
 {
-    if (StartDiagnosticTest(Test::ButtonTest, QStringLiteral("T80200"), Command7)) Combo1->setEditText(historyHeading());
+    if (StartDiagnosticTest(Test::ButtonTest, QStringLiteral("T80200"), Command7))
+        Combo1->setEditText(historyHeading());
 }
 
 void DiagnosticsWindow::StopButtonTest()
@@ -368,10 +360,7 @@ void DiagnosticsWindow::stepProgress()
     if (ProgressBar1->value() < ProgressBar1->maximum()) ProgressBar1->setValue(ProgressBar1->value() + 1);
 }
 
-void DiagnosticsWindow::showLineLevel(int level)
-{
-    Label1->setText(QString::number(level));
-}
+void DiagnosticsWindow::showLineLevel(int level) { Label1->setText(QString::number(level)); }
 
 void DiagnosticsWindow::addButtonEvent(const QString& historyEntry, int buttonNumber)
 {
@@ -382,15 +371,9 @@ void DiagnosticsWindow::addButtonEvent(const QString& historyEntry, int buttonNu
     Label5->setText(QString::number(buttonNumber));
 }
 
-void DiagnosticsWindow::showLightSensor(const QString& reading)
-{
-    Label8->setText(reading);
-}
+void DiagnosticsWindow::showLightSensor(const QString& reading) { Label8->setText(reading); }
 
-void DiagnosticsWindow::showMasterTime(const QString& time)
-{
-    Label11->setText(time);
-}
+void DiagnosticsWindow::showMasterTime(const QString& time) { Label11->setText(time); }
 
 void DiagnosticsWindow::showMasterDate(const QString& date, const QString& weekday)
 {

@@ -116,30 +116,29 @@ public:
     bool updatingDetectors() const { return sendCount_ >= 0; }
 
     // --- controls, by the names the program knows them by ---
-    QGroupBox* Frame1 = nullptr;     // "Diagnose:"
-    QGroupBox* Frame2 = nullptr;     // DiagnosticsMenu "Keuze:"
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
-    QLabel* Label3 = nullptr;        // information in the empty page area
+    QGroupBox* Frame1 = nullptr;  // "Diagnose:"
+    QGroupBox* Frame2 = nullptr;  // DiagnosticsMenu "Keuze:"
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
+    QLabel* Label3 = nullptr;  // information in the empty page area
     QFrame* StatusBar1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr;
 
-    QGroupBox* Frame3 = nullptr;     // line status
+    QGroupBox* Frame3 = nullptr;  // line status
     QLabel *Label4 = nullptr, *Label2 = nullptr, *Label1 = nullptr;
     QPushButton* Command6 = nullptr;
 
-    QGroupBox* Frame4 = nullptr;     // push buttons
+    QGroupBox* Frame4 = nullptr;  // push buttons
     QLabel *Label7 = nullptr, *Label6 = nullptr, *Label5 = nullptr;
     QPushButton *Command7 = nullptr, *Command8 = nullptr;
     QComboBox* Combo1 = nullptr;
 
-    QGroupBox* Frame5 = nullptr;     // light sensor
+    QGroupBox* Frame5 = nullptr;  // light sensor
     QLabel *Label10 = nullptr, *Label9 = nullptr, *Label8 = nullptr;
     QPushButton* Command9 = nullptr;
 
-    QGroupBox* Frame6 = nullptr;     // clock
+    QGroupBox* Frame6 = nullptr;  // clock
     QGroupBox *Frame7 = nullptr, *Frame8 = nullptr;
     QPushButton *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr, *Command13 = nullptr;
     QLabel *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
@@ -147,19 +146,19 @@ public:
     QLabel *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr,
            *Label22 = nullptr;
 
-    QGroupBox* Frame9 = nullptr;     // outputs
+    QGroupBox* Frame9 = nullptr;  // outputs
     QLabel* Label23 = nullptr;
     QPushButton *Command14 = nullptr, *Command27 = nullptr;
     std::array<QPushButton*, 12> OutputButtons{};  // Command15 .. Command26
 
-    QGroupBox* Frame10 = nullptr;    // detectors
+    QGroupBox* Frame10 = nullptr;  // detectors
     QFrame *Frame11 = nullptr, *Frame12 = nullptr, *Frame13 = nullptr;
     QPushButton *Command28 = nullptr, *Command29 = nullptr, *Command30 = nullptr;
     QLabel* Label65 = nullptr;
     QLabel *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label63 = nullptr, *Label64 = nullptr;
-    std::array<QLabel*, 12> NumberLabels{};     // Label27 .. Label38
-    std::array<QLabel*, 12> StateLabels{};      // Label39 .. Label50
-    std::array<QLabel*, 12> MeasuredLabels{};   // Label51 .. Label62
+    std::array<QLabel*, 12> NumberLabels{};       // Label27 .. Label38
+    std::array<QLabel*, 12> StateLabels{};        // Label39 .. Label50
+    std::array<QLabel*, 12> MeasuredLabels{};     // Label51 .. Label62
     std::array<QComboBox*, 12> ConditionLists{};  // Combo2 .. Combo13
     std::array<QComboBox*, 12> LevelLists{};      // Combo14 .. Combo25
 
@@ -209,9 +208,9 @@ private:
     Test running_ = Test::None;
     bool closing_ = false;
 
-    int ClockFrameIndex = 0;            // ClockFrameIndex
-    int DetectorSendIndex = 0;                  // DetectorSendIndex
-    int sendCount_ = -1;                 // detectors an update sends; -1 while none runs
+    int ClockFrameIndex = 0;    // ClockFrameIndex
+    int DetectorSendIndex = 0;  // DetectorSendIndex
+    int sendCount_ = -1;        // detectors an update sends; -1 while none runs
     // What of a row's settings came in this run: its condition, its level,
     // and both whole (the row counts as arrived).
     struct RowArrival {

@@ -198,7 +198,8 @@ void DiagnosticsWindow::buildWindow()
 
 QGroupBox* DiagnosticsWindow::buildLineStatusPage()
 {
-    return readingPage("Frame3", {&Label4, "Label4"}, {&Command6, "Command6"}, {&Label2, "Label2"}, {&Label1, "Label1"});
+    return readingPage("Frame3", {&Label4, "Label4"}, {&Command6, "Command6"}, {&Label2, "Label2"},
+                       {&Label1, "Label1"});
 }
 
 QGroupBox* DiagnosticsWindow::buildButtonTestPage()
@@ -219,7 +220,8 @@ QGroupBox* DiagnosticsWindow::buildButtonTestPage()
 
 QGroupBox* DiagnosticsWindow::buildLightSensorPage()
 {
-    return readingPage("Frame5", {&Label10, "Label10"}, {&Command9, "Command9"}, {&Label9, "Label9"}, {&Label8, "Label8"});
+    return readingPage("Frame5", {&Label10, "Label10"}, {&Command9, "Command9"}, {&Label9, "Label9"},
+                       {&Label8, "Label8"});
 }
 
 QGroupBox* DiagnosticsWindow::buildClockPage()
@@ -247,11 +249,19 @@ QGroupBox* DiagnosticsWindow::buildClockPage()
         return g;
     };
     Frame7 = clockGroup("Frame7", Command10, "Command10",
-                        {{{&Label17, "Label17"}, {&Label11, "Label11"}, {&Label18, "Label18"}, {&Label12, "Label12"},
-                          {&Label19, "Label19"}, {&Label13, "Label13"}}});
+                        {{{&Label17, "Label17"},
+                          {&Label11, "Label11"},
+                          {&Label18, "Label18"},
+                          {&Label12, "Label12"},
+                          {&Label19, "Label19"},
+                          {&Label13, "Label13"}}});
     Frame8 = clockGroup("Frame8", Command11, "Command11",
-                        {{{&Label20, "Label20"}, {&Label14, "Label14"}, {&Label21, "Label21"}, {&Label15, "Label15"},
-                          {&Label22, "Label22"}, {&Label16, "Label16"}}});
+                        {{{&Label20, "Label20"},
+                          {&Label14, "Label14"},
+                          {&Label21, "Label21"},
+                          {&Label15, "Label15"},
+                          {&Label22, "Label22"},
+                          {&Label16, "Label16"}}});
     l->addLayout(groups);
     l->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -380,25 +390,27 @@ void DiagnosticsWindow::LoadDiagnosticsWindow()
     Label3->setText(say(lang, "Diagnose", "Diagnostics"));
 
     Frame3->setTitle(say(lang, "Lijnstatus:", "Status de la ligne:"));
-    Label4->setText(say(lang,
-                        "Met deze test wordt de status van de ingangslijn ingelezen. Het resultaat is afhankelijk van de "
-                        "gebruikte kabel en de lengte ervan. Klik op 'Start' om de scanning te starten. De scanning wordt "
-                        "10 keer uitgevoerd. Deze test kan noodzakelijk zijn voor een diepgaande analyse van de ingangslijn.",
-                        "Ce test permet de lire le status de la ligne d'entrée. Le rèsultat dépend du câble utilisé et de "
-                        "sa longeur. Clicker sur 'Start' pour démarrer le scanning. Le scanning est exécuter 10 fois. Ce "
-                        "test peut être necessaire pour une analyse aprofondie de la ligne d'entrée."));
+    Label4->setText(
+        say(lang,
+            "Met deze test wordt de status van de ingangslijn ingelezen. Het resultaat is afhankelijk van de "
+            "gebruikte kabel en de lengte ervan. Klik op 'Start' om de scanning te starten. De scanning wordt "
+            "10 keer uitgevoerd. Deze test kan noodzakelijk zijn voor een diepgaande analyse van de ingangslijn.",
+            "Ce test permet de lire le status de la ligne d'entrée. Le rèsultat dépend du câble utilisé et de "
+            "sa longeur. Clicker sur 'Start' pour démarrer le scanning. Le scanning est exécuter 10 fois. Ce "
+            "test peut être necessaire pour une analyse aprofondie de la ligne d'entrée."));
     Command6->setText(QStringLiteral("Start"));
     Label2->setText(say(lang, "Niveau van de lijn:", "Niveau de la ligne:"));
     Label1->clear();
 
     Frame4->setTitle(say(lang, "Drukknoppen:", "Boutons poussoirs:"));
-    Label7->setText(say(lang,
-                        "Klik op 'Start'. Alle detectiemodules (drukknoppen) op de lijn die worden aangeboden, worden nu "
-                        "ingelezen. Onderstaande lijst houdt een historiek bij van ingedrukte knoppen, plus het tijdstip "
-                        "van indrukken. Om deze test af te sluiten klik op 'Stop'.",
-                        "Clicker sur 'Start'. Tous les modules de détection (boutons poussoirs) sur la ligne qui sont "
-                        "activer, seront identifiés. La liste ci-dessous reprend l'hystorique des boutons poussoirs "
-                        "activés, plus le moment de l'impulsion. Afin de terminer ce test clicker sur 'Stop'."));
+    Label7->setText(
+        say(lang,
+            "Klik op 'Start'. Alle detectiemodules (drukknoppen) op de lijn die worden aangeboden, worden nu "
+            "ingelezen. Onderstaande lijst houdt een historiek bij van ingedrukte knoppen, plus het tijdstip "
+            "van indrukken. Om deze test af te sluiten klik op 'Stop'.",
+            "Clicker sur 'Start'. Tous les modules de détection (boutons poussoirs) sur la ligne qui sont "
+            "activer, seront identifiés. La liste ci-dessous reprend l'hystorique des boutons poussoirs "
+            "activés, plus le moment de l'impulsion. Afin de terminer ce test clicker sur 'Stop'."));
     Command7->setText(QStringLiteral("Start"));
     Command8->setText(QStringLiteral("Stop"));
     Command8->setEnabled(false);
@@ -427,11 +439,12 @@ void DiagnosticsWindow::LoadDiagnosticsWindow()
     Command12->setEnabled(false);
 
     Frame9->setTitle(say(lang, "Uitgangen:", "Sorties:"));
-    Label23->setText(say(lang,
-                         "Klik op 'Start' om in verbinding te komen met de module. Nadien kunnen de individuele uitgangen "
-                         "geschakeld worden. 'Stop' beëindigd deze test.",
-                         "Clicker sur 'Start' pour rentrer en communication avec le module. Ensuite les sorties "
-                         "individuelles peuvent être activer. 'Stop' termine ce test."));
+    Label23->setText(
+        say(lang,
+            "Klik op 'Start' om in verbinding te komen met de module. Nadien kunnen de individuele uitgangen "
+            "geschakeld worden. 'Stop' beëindigd deze test.",
+            "Clicker sur 'Start' pour rentrer en communication avec le module. Ensuite les sorties "
+            "individuelles peuvent être activer. 'Stop' termine ce test."));
     Command14->setText(QStringLiteral("Start"));
     Command27->setText(QStringLiteral("Stop"));
     Command27->setEnabled(false);
@@ -472,7 +485,8 @@ void DiagnosticsWindow::LoadDiagnosticsWindow()
     const bool settings = detectors::hasSettings(store_.AlarmImage[detectors::VersionCell]);
     Frame11->setVisible(settings);
     Command30->setVisible(settings);
-    if (auto* top = qobject_cast<QBoxLayout*>(Frame10->layout()->itemAt(0)->layout())) top->setStretch(0, settings ? 0 : 1);
+    if (auto* top = qobject_cast<QBoxLayout*>(Frame10->layout()->itemAt(0)->layout()))
+        top->setStretch(0, settings ? 0 : 1);
 
     // The page area holds the largest page with its caption, so that the
     // window keeps its size whichever page is shown.

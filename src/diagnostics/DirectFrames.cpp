@@ -22,15 +22,9 @@ QByteArray digits(int value, int width)
 
 }  // namespace
 
-QByteArray StopFrame()
-{
-    return QByteArray("T99999") + LineEnd;
-}
+QByteArray StopFrame() { return QByteArray("T99999") + LineEnd; }
 
-QByteArray DetectorUpdateFrame()
-{
-    return QByteArray("T88888") + LineEnd;
-}
+QByteArray DetectorUpdateFrame() { return QByteArray("T88888") + LineEnd; }
 
 int detectorLevelField(int level, int conditionCode)
 {
@@ -55,8 +49,7 @@ int weekdayDigit(const QDate& date)
 
 QByteArray ClockTimeFrame(const QTime& time, const QDate& date)
 {
-    return "T" + digits(time.hour(), 2) + digits(time.minute(), 2) + QByteArray::number(weekdayDigit(date))
-           + LineEnd;
+    return "T" + digits(time.hour(), 2) + digits(time.minute(), 2) + QByteArray::number(weekdayDigit(date)) + LineEnd;
 }
 
 QByteArray ClockDateFrame(const QDate& date)
@@ -64,10 +57,7 @@ QByteArray ClockDateFrame(const QDate& date)
     return "T" + digits(date.day(), 2) + digits(date.month(), 2) + digits(date.year() % 100, 2) + LineEnd;
 }
 
-std::vector<WritePiece> whole(const QByteArray& frame)
-{
-    return {WritePiece{frame, 0}};
-}
+std::vector<WritePiece> whole(const QByteArray& frame) { return {WritePiece{frame, 0}}; }
 
 std::vector<WritePiece> burst(const QByteArray& frame, int count, long long waitAfterUs)
 {

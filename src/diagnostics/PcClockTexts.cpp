@@ -5,10 +5,7 @@
 namespace diagnostics {
 
 namespace {
-QString two(int v)
-{
-    return QString::number(v).rightJustified(2, QLatin1Char('0'));
-}
+QString two(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 }  // namespace
 
 QString pcTimeText(const QTime& time)
@@ -16,10 +13,7 @@ QString pcTimeText(const QTime& time)
     return two(time.hour()) + QLatin1Char(':') + two(time.minute()) + QLatin1Char(':') + two(time.second());
 }
 
-QString pcHourMinuteText(const QTime& time)
-{
-    return two(time.hour()) + QLatin1Char(':') + two(time.minute());
-}
+QString pcHourMinuteText(const QTime& time) { return two(time.hour()) + QLatin1Char(':') + two(time.minute()); }
 
 QString pcDateText(const QDate& date)
 {
@@ -27,9 +21,6 @@ QString pcDateText(const QDate& date)
            + QString::number(2000 + date.year() % 100);
 }
 
-QString pcWeekdayText(const QDate& date)
-{
-    return QString::number(frames::weekdayDigit(date));
-}
+QString pcWeekdayText(const QDate& date) { return QString::number(frames::weekdayDigit(date)); }
 
 }  // namespace diagnostics

@@ -18,10 +18,10 @@ class DirectoryChooserDialog : public QDialog {
 public:
     DirectoryChooserDialog(ModuleStore& store, InstallFolder installFolder, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;         // "Look in drive:"
+    QLabel* Label1 = nullptr;  // "Look in drive:"
     DriveList* Drive1 = nullptr;
-    QLabel* Label2 = nullptr;         // "Current Directory:"
-    QLabel* Label3 = nullptr;         // the open folder
+    QLabel* Label2 = nullptr;  // "Current Directory:"
+    QLabel* Label3 = nullptr;  // the open folder
     FolderList* Dir1 = nullptr;
     QPushButton* Command1 = nullptr;  // "Select directory"
     QPushButton* Command2 = nullptr;  // "Cancel"

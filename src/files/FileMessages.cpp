@@ -16,30 +16,24 @@ QString problemText(int lang, const ModuleFileIO::ReadOutcome& o)
     switch (r.problem) {
     case P::None: return {};
     case P::Empty: return say(lang, "het bestand is leeg", "le fichier est vide");
-    case P::UnknownKind:
-        return say(lang, "regel 1 noemt geen moduletype", "la ligne 1 ne donne aucun type de module");
+    case P::UnknownKind: return say(lang, "regel 1 noemt geen moduletype", "la ligne 1 ne donne aucun type de module");
     case P::TooFewLines:
         return say(lang, "het bestand houdt op na regel %1", "le fichier s'arrête après la ligne %1").arg(r.line);
     case P::TooManyLines:
         return say(lang, "te veel regels vanaf regel %1", "trop de lignes à partir de la ligne %1").arg(r.line);
-    case P::BadLine:
-        return say(lang, "ongeldige waarde op regel %1", "valeur invalide à la ligne %1").arg(r.line);
+    case P::BadLine: return say(lang, "ongeldige waarde op regel %1", "valeur invalide à la ligne %1").arg(r.line);
     }
     return {};
 }
 
 }  // namespace
 
-QString notAllLoaded(int lang)
-{
-    return say(lang, "Niet alles ingeladen!", "Chargement incomplet!");
-}
+QString notAllLoaded(int lang) { return say(lang, "Niet alles ingeladen!", "Chargement incomplet!"); }
 
 QString cannotRead(int lang, const QString& path, const ModuleFileIO::ReadOutcome& o)
 {
     if (o.ioFailed)
-        return say(lang, "Het bestand \"%1\" kan niet gelezen worden: %2",
-                   "Le fichier \"%1\" ne peut pas être lu : %2")
+        return say(lang, "Het bestand \"%1\" kan niet gelezen worden: %2", "Le fichier \"%1\" ne peut pas être lu : %2")
             .arg(path, o.systemReason);
     return say(lang, "Het bestand \"%1\" is geen geldig modulebestand: %2. Er is niets gewijzigd.",
                "Le fichier \"%1\" n'est pas un fichier module valide : %2. Rien n'a été modifié.")
@@ -48,8 +42,7 @@ QString cannotRead(int lang, const QString& path, const ModuleFileIO::ReadOutcom
 
 QString cannotSave(int lang, const QString& path, const QString& systemReason)
 {
-    return say(lang, "Het bestand \"%1\" kon niet bewaard worden: %2",
-               "Le fichier \"%1\" n'a pas pu être sauvé : %2")
+    return say(lang, "Het bestand \"%1\" kon niet bewaard worden: %2", "Le fichier \"%1\" n'a pas pu être sauvé : %2")
         .arg(path, systemReason);
 }
 
@@ -65,13 +58,9 @@ QString badName(int lang, SaveRules::NameRefusal refusal)
 {
     if (refusal == SaveRules::NameRefusal::Empty)
         return say(lang, "Geef een bestandsnaam op.", "Indiquez un nom de fichier.");
-    return say(lang, "Een bestandsnaam mag geen / of \\ bevatten.",
-               "Un nom de fichier ne peut pas contenir / ou \\.");
+    return say(lang, "Een bestandsnaam mag geen / of \\ bevatten.", "Un nom de fichier ne peut pas contenir / ou \\.");
 }
 
-QString noFileChosen(int lang)
-{
-    return say(lang, "Kies eerst een bestand.", "Choisissez d'abord un fichier.");
-}
+QString noFileChosen(int lang) { return say(lang, "Kies eerst een bestand.", "Choisissez d'abord un fichier."); }
 
 }  // namespace FileMessages

@@ -19,10 +19,7 @@ ModuleFileActions::ModuleFileActions(ModuleStore& store, InstallFolder installFo
 {
 }
 
-int ModuleFileActions::language() const
-{
-    return store_.settings.LanguageCode;
-}
+int ModuleFileActions::language() const { return store_.settings.LanguageCode; }
 
 void ModuleFileActions::showOpenDialog()
 {
@@ -102,9 +99,10 @@ bool ModuleFileActions::writeModuleFile(const QString& path, QWidget* messagePar
     const ModuleFileCodec::Content content = ModuleFileStore::capture(store_);
     if (const auto at = ModuleFileStore::firstUnwritableCell(content); at.found()) {
         const auto& segment = ModuleFileLayout::segmentsFor(content.typeCode)[static_cast<std::size_t>(at.segment)];
-        showMessage(messageParent, FileMessages::cellNotWritable(
-                                       language(), QString::fromLatin1(ModuleFileLayout::tableName(segment.table)),
-                                       at.index));
+        showMessage(messageParent,
+                    FileMessages::cellNotWritable(language(),
+                                                  QString::fromLatin1(ModuleFileLayout::tableName(segment.table)),
+                                                  at.index));
         return false;
     }
 

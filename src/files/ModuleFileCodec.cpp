@@ -86,10 +86,7 @@ std::optional<Cell> readLine(std::string_view line)
     return Cell(std::string(s));
 }
 
-bool writable(const Cell& cell)
-{
-    return readLine(cellLine(cell)).has_value();
-}
+bool writable(const Cell& cell) { return readLine(cellLine(cell)).has_value(); }
 
 std::string write(const Content& content)
 {

@@ -13,9 +13,9 @@ constexpr qint64 MaxFileBytes = 1024 * 1024;
 
 struct ReadOutcome {
     bool ok = false;
-    bool ioFailed = false;    // the file could not be opened or read
+    bool ioFailed = false;  // the file could not be opened or read
     bool tooLarge = false;
-    QString systemReason;     // the system's reason when ioFailed
+    QString systemReason;                // the system's reason when ioFailed
     ModuleFileCodec::ReadResult parsed;  // the check's result when read
 };
 

@@ -30,10 +30,7 @@ Table& table(ModuleStore& s, TableId id)
     return s.ModuleImage;
 }
 
-const Table& table(const ModuleStore& s, TableId id)
-{
-    return table(const_cast<ModuleStore&>(s), id);
-}
+const Table& table(const ModuleStore& s, TableId id) { return table(const_cast<ModuleStore&>(s), id); }
 
 ModuleFileCodec::Content capture(const ModuleStore& store)
 {
@@ -87,8 +84,7 @@ CellPosition firstUnwritableCell(const ModuleFileCodec::Content& content)
 {
     for (std::size_t s = 0; s < content.tables.size(); ++s)
         for (std::size_t i = 0; i < content.tables[s].size(); ++i)
-            if (!ModuleFileCodec::writable(content.tables[s][i]))
-                return {static_cast<int>(s), static_cast<int>(i)};
+            if (!ModuleFileCodec::writable(content.tables[s][i])) return {static_cast<int>(s), static_cast<int>(i)};
     return {};
 }
 

@@ -11,7 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-OpenModuleFileDialog::OpenModuleFileDialog(ModuleFileActions& actions, QWidget* parent) : QDialog(parent), actions_(actions)
+OpenModuleFileDialog::OpenModuleFileDialog(ModuleFileActions& actions, QWidget* parent)
+    : QDialog(parent), actions_(actions)
 {
     setObjectName("Form2");
     setModal(true);
@@ -91,7 +92,4 @@ void OpenModuleFileDialog::ReadModuleFile()
     if (actions_.readModuleFile(QDir(Dir1->folder()).filePath(name), this)) accept();
 }
 
-void OpenModuleFileDialog::OpenInstallFolder()
-{
-    Dir1->openFolder(actions_.installFolder().path());
-}
+void OpenModuleFileDialog::OpenInstallFolder() { Dir1->openFolder(actions_.installFolder().path()); }

@@ -19,8 +19,8 @@ public:
     DriveList* Drive1 = nullptr;
     FolderList* Dir1 = nullptr;
     ModuleFileList* File1 = nullptr;
-    QLabel* Label1 = nullptr;       // "Zoeken in:"
-    QLabel* Label2 = nullptr;       // the chosen folder or file
+    QLabel* Label1 = nullptr;         // "Zoeken in:"
+    QLabel* Label2 = nullptr;         // the chosen folder or file
     QPushButton* Command1 = nullptr;  // "Openen": reads the selected file
     QPushButton* Command2 = nullptr;  // "Default directory": the install folder
 

@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-SaveModuleFileDialog::SaveModuleFileDialog(ModuleFileActions& actions, QWidget* parent) : QDialog(parent), actions_(actions)
+SaveModuleFileDialog::SaveModuleFileDialog(ModuleFileActions& actions, QWidget* parent)
+    : QDialog(parent), actions_(actions)
 {
     setObjectName("Form3");
     setModal(true);

@@ -19,7 +19,7 @@ class SaveModuleFileDialog : public QDialog {
 public:
     SaveModuleFileDialog(ModuleFileActions& actions, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;            // "Opslaan in:"
+    QLabel* Label1 = nullptr;  // "Opslaan in:"
     DriveList* Drive1 = nullptr;
     FolderList* Dir1 = nullptr;
     ModuleFileList* File1 = nullptr;

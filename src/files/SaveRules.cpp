@@ -7,20 +7,15 @@
 
 namespace SaveRules {
 
-QString titleFor(const QString& path)
-{
-    return BaseTitle + QStringLiteral("  -  ") + path;
-}
+QString titleFor(const QString& path) { return BaseTitle + QStringLiteral("  -  ") + path; }
 
 bool imageComplete(const ModuleStore& store)
 {
     const auto& l = store.loaded;
     switch (store.ModuleTypeCode) {
     case ModuleType::Temperature: return l.IdsAndValvesLoaded == 1 && l.WeekProgramLoaded == 1;
-    case ModuleType::Display:
-        return l.DisplayNr1Loaded == 1 && l.DisplayNr2Loaded == 1 && l.WeekdayNamesLoaded == 1;
-    case ModuleType::Master:
-        return l.MoodsLoaded == 1 && l.TimeProgramsLoaded == 1 && l.LightProgramsLoaded == 1;
+    case ModuleType::Display: return l.DisplayNr1Loaded == 1 && l.DisplayNr2Loaded == 1 && l.WeekdayNamesLoaded == 1;
+    case ModuleType::Master: return l.MoodsLoaded == 1 && l.TimeProgramsLoaded == 1 && l.LightProgramsLoaded == 1;
     case ModuleType::Relay:
     case ModuleType::DcRelay:
     case ModuleType::Dimmer:
@@ -59,9 +54,7 @@ QString addressLetter(int code)
 QString defaultModuleFileName(const ModuleStore& s)
 {
     const int lang = s.settings.LanguageCode;
-    const auto named = [](const QString& word, const Cell& address) {
-        return word + addressLetter(address.toInt());
-    };
+    const auto named = [](const QString& word, const Cell& address) { return word + addressLetter(address.toInt()); };
     switch (s.ModuleTypeCode) {
     case ModuleType::Relay: return named(QStringLiteral("Relais "), s.ModuleImage.at(121));
     case ModuleType::DcRelay: return named(QStringLiteral("Relais_DC "), s.ModuleImage.at(121));

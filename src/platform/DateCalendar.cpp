@@ -21,5 +21,6 @@ void DateCalendar::showOnToday()
 
 void DateCalendar::useLanguage(int languageCode)
 {
-    setLocale(languageCode == 2 ? QLocale(QLocale::French, QLocale::Belgium) : QLocale(QLocale::Dutch, QLocale::Belgium));
+    setLocale(languageCode == 2 ? QLocale(QLocale::French, QLocale::Belgium)
+                                : QLocale(QLocale::Dutch, QLocale::Belgium));
 }

@@ -24,7 +24,4 @@ QString InstallFolder::filePath(const QString& name) const
     return dir.filePath(name);
 }
 
-bool InstallFolder::contains(const QString& name) const
-{
-    return QFileInfo(filePath(name)).isFile();
-}
+bool InstallFolder::contains(const QString& name) const { return QFileInfo(filePath(name)).isFile(); }

@@ -13,10 +13,7 @@ PacedProgress::PacedProgress(QProgressBar* bar, QObject* parent) : QObject(paren
     });
 }
 
-int PacedProgress::value() const
-{
-    return hasPending_ ? pending_ : (bar_ ? bar_->value() : 0);
-}
+int PacedProgress::value() const { return hasPending_ ? pending_ : (bar_ ? bar_->value() : 0); }
 
 void PacedProgress::step()
 {

@@ -5,8 +5,7 @@
 #include <QPdfView>
 #include <QVBoxLayout>
 
-PdfView::PdfView(QWidget* parent)
-    : QWidget(parent), document_(new QPdfDocument(this)), view_(new QPdfView(this))
+PdfView::PdfView(QWidget* parent) : QWidget(parent), document_(new QPdfDocument(this)), view_(new QPdfView(this))
 {
     view_->setObjectName("PdfPages");
     view_->setDocument(document_);
@@ -34,7 +33,4 @@ bool PdfView::openPdf()
     return true;
 }
 
-int PdfView::pageCount() const
-{
-    return document_->pageCount();
-}
+int PdfView::pageCount() const { return document_->pageCount(); }

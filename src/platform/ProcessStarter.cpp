@@ -9,12 +9,6 @@ bool SystemProcessStarter::startDetached(const QString& program, const QStringLi
     return QProcess::startDetached(program, arguments);
 }
 
-bool SystemProcessStarter::openUrl(const QUrl& url)
-{
-    return QDesktopServices::openUrl(url);
-}
+bool SystemProcessStarter::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-void SystemProcessStarter::endProgram()
-{
-    QCoreApplication::exit(0);
-}
+void SystemProcessStarter::endProgram() { QCoreApplication::exit(0); }

@@ -85,15 +85,9 @@ SettingsField readSettingsFile(const QString& path)
     return parseSettingsContent(content);
 }
 
-QByteArray encodeSettingsNumber(long long number)
-{
-    return " " + QByteArray::number(number) + " \r\n";
-}
+QByteArray encodeSettingsNumber(long long number) { return " " + QByteArray::number(number) + " \r\n"; }
 
-QByteArray encodeSettingsText(const QString& text)
-{
-    return text.toUtf8() + "\r\n";
-}
+QByteArray encodeSettingsText(const QString& text) { return text.toUtf8() + "\r\n"; }
 
 bool writeSettingsFile(const QString& path, const QByteArray& bytes, QString* error)
 {

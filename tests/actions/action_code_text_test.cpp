@@ -13,29 +13,13 @@ struct CodeCase {
 TEST(ActionCodeText, WorkedExamples)
 {
     const CodeCase cases[] = {
-        {65, 3, 1, "A0401"},
-        {66, 0, 2, "B0102"},
-        {67, 7, 50, "C0850"},
-        {82, 11, 1, "R1201"},
-        {70, 17, 2, "F1803"},
-        {72, "8", "99", "H0999"},
-        {72, 8, 99, "H0999"},
-        {72, 3, "21", "H0421"},
-        {71, "00", "01", "G0101"},
-        {83, 4, "02", "S0502"},
-        {83, 20, "02", "S2102"},
-        {90, 11, 22, "Z1223"},
-        {90, 98, 0, "Z9901"},
-        {65, 15, 7, "A1607"},  // number 15: value as stored
-        {65, 16, 7, "A1708"},  // number 16: value one higher
-        {65, 98, 0, "A9901"},
-        {42, 42, 42, "***"},
-        {64, 1, 1, "***"},
-        {84, 1, 1, "***"},
-        {89, 1, 1, "***"},
-        {91, 1, 1, "***"},
-        {"*", "*", "*", "***"},
-        {Cell(), Cell(), Cell(), "***"},
+        {65, 3, 1, "A0401"},       {66, 0, 2, "B0102"},      {67, 7, 50, "C0850"},    {82, 11, 1, "R1201"},
+        {70, 17, 2, "F1803"},      {72, "8", "99", "H0999"}, {72, 8, 99, "H0999"},    {72, 3, "21", "H0421"},
+        {71, "00", "01", "G0101"}, {83, 4, "02", "S0502"},   {83, 20, "02", "S2102"}, {90, 11, 22, "Z1223"},
+        {90, 98, 0, "Z9901"},      {65, 15, 7, "A1607"},  // number 15: value as stored
+        {65, 16, 7, "A1708"},                             // number 16: value one higher
+        {65, 98, 0, "A9901"},      {42, 42, 42, "***"},      {64, 1, 1, "***"},       {84, 1, 1, "***"},
+        {89, 1, 1, "***"},         {91, 1, 1, "***"},        {"*", "*", "*", "***"},  {Cell(), Cell(), Cell(), "***"},
         {"65", 3, 1, "A0401"},  // a numeric text counts by its value
     };
     for (const auto& c : cases)
@@ -79,8 +63,7 @@ TEST(FunctionSlot, TableByKind)
     EXPECT_EQ(&FunctionSlot::FunctionSlotTable(s, ModuleType::Audio), &s.AudioImage);
     EXPECT_EQ(&FunctionSlot::FunctionSlotTable(s, ModuleType::Simulation), &s.SimulationImage);
     EXPECT_EQ(&FunctionSlot::FunctionSlotTable(s, ModuleType::Ir), &s.IrImage);
-    for (int code : {0, 1, 4, 9, 11, 99})
-        EXPECT_EQ(&FunctionSlot::FunctionSlotTable(s, code), &s.ModuleImage);
+    for (int code : {0, 1, 4, 9, 11, 99}) EXPECT_EQ(&FunctionSlot::FunctionSlotTable(s, code), &s.ModuleImage);
 }
 
 TEST(FunctionSlot, StoredFormsSurviveReadAndWrite)

@@ -45,31 +45,50 @@ TEST(Describers, SentenceTable)
         {"H0101", K::Display, nullptr, nullptr},
         // audio interface
         {"A0300", K::Audio, "Audio interface 'A':  Hoofdzone 03 uit", "Interface audio 'A':  Zone principale 03 Off"},
-        {"A1605", K::Audio, "Audio interface 'A':  Hoofdzone 16 bron +", "Interface audio 'A':  Zone principale 16 source +"},
-        {"A0309", K::Audio, "Audio interface 'A':  Hoofdzone 03 bass -", "Interface audio 'A':  Zone principale 03 bass -"},
-        {"A0318", K::Audio, "Audio interface 'A':  Nevenzone 03 toggle", "Interface audio 'A':  Zone secondaire 03 toggle"},
-        {"A0320", K::Audio, "Audio interface 'A':  Nevenzone 03 volume -", "Interface audio 'A':  Zone secondaire 03 volume -"},
-        {"A1902", K::Audio, "Audio interface 'A':  Hoofdzone 3 op bron 02", "Interface audio 'A':  Zone principale 3 sur source 02"},
-        {"A3505", K::Audio, "Audio interface 'A':  Hoofdzone 3 volume op 05", "Interface audio 'A':  Zone principale 3 volume sur 05"},
-        {"A3521", K::Audio, "Audio interface 'A':  Nevenzone 3 volume op 5", "Interface audio 'A':  Zone secondaire 3 volume sur 5"},
-        {"A5112", K::Audio, "Audio interface 'A':  Hoofdzone 3 trebble op 12", "Interface audio 'A':  Zone principale 3 trebble sur 12"},
-        {"A6708", K::Audio, "Audio interface 'A':  Hoofdzone 3 bass op 08", "Interface audio 'A':  Zone principale 3 bass sur 08"},
-        {"A8309", K::Audio, "Audio interface 'A':  Hoofdzone 3 balance op 09", "Interface audio 'A':  Zone principale 3 balance sur 09"},
-        {"A8325", K::Audio, "Audio interface 'A':  Nevenzone 3 balance op 9", "Interface audio 'A':  Zone secondaire 3 balance sur 9"},
+        {"A1605", K::Audio, "Audio interface 'A':  Hoofdzone 16 bron +",
+         "Interface audio 'A':  Zone principale 16 source +"},
+        {"A0309", K::Audio, "Audio interface 'A':  Hoofdzone 03 bass -",
+         "Interface audio 'A':  Zone principale 03 bass -"},
+        {"A0318", K::Audio, "Audio interface 'A':  Nevenzone 03 toggle",
+         "Interface audio 'A':  Zone secondaire 03 toggle"},
+        {"A0320", K::Audio, "Audio interface 'A':  Nevenzone 03 volume -",
+         "Interface audio 'A':  Zone secondaire 03 volume -"},
+        {"A1902", K::Audio, "Audio interface 'A':  Hoofdzone 3 op bron 02",
+         "Interface audio 'A':  Zone principale 3 sur source 02"},
+        {"A3505", K::Audio, "Audio interface 'A':  Hoofdzone 3 volume op 05",
+         "Interface audio 'A':  Zone principale 3 volume sur 05"},
+        {"A3521", K::Audio, "Audio interface 'A':  Nevenzone 3 volume op 5",
+         "Interface audio 'A':  Zone secondaire 3 volume sur 5"},
+        {"A5112", K::Audio, "Audio interface 'A':  Hoofdzone 3 trebble op 12",
+         "Interface audio 'A':  Zone principale 3 trebble sur 12"},
+        {"A6708", K::Audio, "Audio interface 'A':  Hoofdzone 3 bass op 08",
+         "Interface audio 'A':  Zone principale 3 bass sur 08"},
+        {"A8309", K::Audio, "Audio interface 'A':  Hoofdzone 3 balance op 09",
+         "Interface audio 'A':  Zone principale 3 balance sur 09"},
+        {"A8325", K::Audio, "Audio interface 'A':  Nevenzone 3 balance op 9",
+         "Interface audio 'A':  Zone secondaire 3 balance sur 9"},
         {"A1600", K::Audio, "Audio interface 'A':  Hoofdzone 16 uit", "Interface audio 'A':  Zone principale 16 Off"},
-        {"A1700", K::Audio, "Audio interface 'A':  Hoofdzone 1 op bron 00", "Interface audio 'A':  Zone principale 1 sur source 00"},
-        {"A1925", K::Audio, "Audio interface 'A':  Hoofdzone 3 op bron 25", "Interface audio 'A':  Zone principale 3 sur source 25"},
-        {"A3516", K::Audio, "Audio interface 'A':  Hoofdzone 3 volume op 16", "Interface audio 'A':  Zone principale 3 volume sur 16"},
-        {"A3517", K::Audio, "Audio interface 'A':  Nevenzone 3 volume op 1", "Interface audio 'A':  Zone secondaire 3 volume sur 1"},
-        {"A9601", K::Audio, "Audio interface 'A':  Hoofdzone 16 balance op 01", "Interface audio 'A':  Zone principale 16 balance sur 01"},
+        {"A1700", K::Audio, "Audio interface 'A':  Hoofdzone 1 op bron 00",
+         "Interface audio 'A':  Zone principale 1 sur source 00"},
+        {"A1925", K::Audio, "Audio interface 'A':  Hoofdzone 3 op bron 25",
+         "Interface audio 'A':  Zone principale 3 sur source 25"},
+        {"A3516", K::Audio, "Audio interface 'A':  Hoofdzone 3 volume op 16",
+         "Interface audio 'A':  Zone principale 3 volume sur 16"},
+        {"A3517", K::Audio, "Audio interface 'A':  Nevenzone 3 volume op 1",
+         "Interface audio 'A':  Zone secondaire 3 volume sur 1"},
+        {"A9601", K::Audio, "Audio interface 'A':  Hoofdzone 16 balance op 01",
+         "Interface audio 'A':  Zone principale 16 balance sur 01"},
         {"A0312", K::Audio, nullptr, nullptr},
         {"A0321", K::Audio, nullptr, nullptr},
         {"A9701", K::Audio, nullptr, nullptr},
         {"A9999", K::Audio, nullptr, nullptr},
         // temperature, mood, Marendo
-        {"C0999", K::Temperature, "Temp. module 'C':  Basistemperatuur in alle ruimtes", "Module temp 'C':  Température de base dans tous les pièces"},
-        {"C0921", K::Temperature, "Temp. module 'C':  21°C in alle ruimtes", "Module temp 'C':  21°C dans tous les pièces"},
-        {"C0399", K::Temperature, "Temp. module 'C':  Basistemperatuur in ruimte 03", "Module temp 'C':  Température de base dans pièce 03"},
+        {"C0999", K::Temperature, "Temp. module 'C':  Basistemperatuur in alle ruimtes",
+         "Module temp 'C':  Température de base dans tous les pièces"},
+        {"C0921", K::Temperature, "Temp. module 'C':  21°C in alle ruimtes",
+         "Module temp 'C':  21°C dans tous les pièces"},
+        {"C0399", K::Temperature, "Temp. module 'C':  Basistemperatuur in ruimte 03",
+         "Module temp 'C':  Température de base dans pièce 03"},
         {"C0305", K::Temperature, "Temp. module 'C':  05°C in ruimte 03", "Module temp 'C':  05°C dans pièce 03"},
         {"S0502", K::Mood, "Sfeer 05", "Contexte 05"},
         {"S0500", K::Mood, "Sfeer 05", "Contexte 05"},
@@ -113,7 +132,8 @@ Table masterImage()
         int i;
         char letter;
         int kind;
-    } entries[] = {{0, 'A', 0}, {1, 'B', 1}, {3, 'D', 6}, {4, 'F', 7}, {5, 'G', 11}, {6, 'H', 3}, {7, 'I', 8}, {8, 'B', 0}};
+    } entries[] = {{0, 'A', 0},  {1, 'B', 1}, {3, 'D', 6}, {4, 'F', 7},
+                   {5, 'G', 11}, {6, 'H', 3}, {7, 'I', 8}, {8, 'B', 0}};
     for (const auto& e : entries) {
         t.set(InstallationList::FirstLetterCell + e.i, static_cast<int>(e.letter));
         t.set(InstallationList::FirstKindCell + e.i, e.kind);
@@ -136,8 +156,10 @@ TEST(Describers, MasterDescribesByInstallationList)
         {"A0301", E::Write, "Relaismodule 'A':  Uitgang 03 aan", "Module relais 'A':  Sortie 03 On"},
         {"B0250", E::Write, "Dimmodule 'B':  Uitgang 02 op 50%", "Module dim 'B':  Sortie 02 sur 50%"},
         {"B0101", E::Write, "Dimmodule 'B':  Uitgang 01 aan", "Module dim 'B':  Sortie 01 On"},
-        {"D0103", E::Write, "Audio interface 'D':  Hoofdzone 01 volume +", "Interface audio 'D':  Zone principale 01 volume +"},
-        {"D2003", E::Write, "Audio interface 'D':  Hoofdzone 4 op bron 03", "Interface audio 'D':  Zone principale 4 sur source 03"},
+        {"D0103", E::Write, "Audio interface 'D':  Hoofdzone 01 volume +",
+         "Interface audio 'D':  Zone principale 01 volume +"},
+        {"D2003", E::Write, "Audio interface 'D':  Hoofdzone 4 op bron 03",
+         "Interface audio 'D':  Zone principale 4 sur source 03"},
         {"F0101", E::Write, "Simulatiemodule 'F':  Simulatie aan", "Module simulation 'F':  Simulation On"},
         {"G0250", E::Write, "Lumora module 'G':  Uitgang 02 op 50%", "Module Lumora 'G':  Sortie 02 sur 50%"},
         {"H0101", E::Keep, nullptr, nullptr},   // display
@@ -150,8 +172,7 @@ TEST(Describers, MasterDescribesByInstallationList)
     };
     for (const auto& c : cases) {
         for (int lang : {1, 2}) {
-            const LabelUpdate got =
-                DescribePushButtonCell(1, u(c.code), ModuleType::Master, QString(), lang, image);
+            const LabelUpdate got = DescribePushButtonCell(1, u(c.code), ModuleType::Master, QString(), lang, image);
             EXPECT_EQ(got.effect, c.effect) << c.code;
             if (c.effect == E::Write) {
                 EXPECT_EQ(got.sentence, u(lang == 1 ? c.dutch : c.french)) << c.code;

@@ -125,24 +125,64 @@ std::vector<Case> cases()
         // Missing picks: nothing is written.
         {"no letter", letter(""), {}},
         {"mood without number", letter("S"), {}},
-        {"Marendo without second code", [] { auto p = marendo("01", "01"); p.secondCode = {}; return p; }(), {}},
-        {"relay without action", [] { auto p = output("C", K::Relay, "1", "", -1); return p; }(), {}},
-        {"relay without output", [] { auto p = output("C", K::Relay, "1", "Aan", 1); p.number = {}; return p; }(), {}},
+        {"Marendo without second code",
+         [] {
+             auto p = marendo("01", "01");
+             p.secondCode = {};
+             return p;
+         }(),
+         {}},
+        {"relay without action",
+         [] {
+             auto p = output("C", K::Relay, "1", "", -1);
+             return p;
+         }(),
+         {}},
+        {"relay without output",
+         [] {
+             auto p = output("C", K::Relay, "1", "Aan", 1);
+             p.number = {};
+             return p;
+         }(),
+         {}},
         {"temp room without temperature", temperature("C", 0, {}, "1"), {}},
         {"temp room temperature without room", temperature("C", 0, "20"), {}},
         {"temp base with only the other mode's picks", temperature("C", 1, "20", "1"), {}},
         {"temp all rooms without temperature", temperature("C", 2, "20", "1"), {}},
         {"audio without zone option", audio("B", AudioZone::None, "1", "Aan", 1), {}},
-        {"audio without zone", [] { auto p = audio("B", AudioZone::Main, "1", "Aan", 1); p.audioZone = {}; return p; }(), {}},
-        {"audio without function", [] { auto p = audio("B", AudioZone::Main, "1", "", -1); return p; }(), {}},
+        {"audio without zone",
+         [] {
+             auto p = audio("B", AudioZone::Main, "1", "Aan", 1);
+             p.audioZone = {};
+             return p;
+         }(),
+         {}},
+        {"audio without function",
+         [] {
+             auto p = audio("B", AudioZone::Main, "1", "", -1);
+             return p;
+         }(),
+         {}},
         {"audio main valued without value", audio("B", AudioZone::Main, "1", "VOL..", 11), {}},
         {"audio second valued without value", audio("B", AudioZone::Second, "1", "BAL..", 6), {}},
         {"simulation without option", simulation("C", false, false), {}},
         {"Lumora output without action", output("B", K::Lumora, "3", "", -1), {}},
-        {"Lumora action without output", [] { auto p = output("B", K::Lumora, "3", "Aan", 1); p.number = {}; return p; }(), {}},
+        {"Lumora action without output",
+         [] {
+             auto p = output("B", K::Lumora, "3", "Aan", 1);
+             p.number = {};
+             return p;
+         }(),
+         {}},
         // A module letter whose kind was never picked (prompt, "---") is a
         // missing pick, even with stale value picks standing in the lists.
-        {"letter without kind", [] { auto p = output("C", K::Relay, "5", "Aan", 1); p.kind.reset(); return p; }(), {}},
+        {"letter without kind",
+         [] {
+             auto p = output("C", K::Relay, "5", "Aan", 1);
+             p.kind.reset();
+             return p;
+         }(),
+         {}},
     };
 }
 
@@ -181,17 +221,17 @@ TEST(ButtonFunctionEncoder, EveryKindLandsInBothSlotsOfButtons1And20)
             const FunctionPicks none;
             const auto out = s.second ? ApplyButtonFunction(t, s.position, none, c.picks, false)
                                       : ApplyButtonFunction(t, s.position, c.picks, none, false);
-            const std::string what = std::string(c.name) + " button " + std::to_string(s.position + 1) +
-                                     (s.second ? " 2nd" : " 1st");
+            const std::string what = std::string(c.name) + " button " + std::to_string(s.position + 1)
+                                     + (s.second ? " 2nd" : " 1st");
             EXPECT_TRUE(out.acted);
             EXPECT_EQ(s.second ? out.secondWritten : out.firstWritten, !c.expected.empty()) << what;
-            if (c.expected.empty())
-                expectCells(t, s.firstCell, {before, before, before}, what);
-            else
-                expectCells(t, s.firstCell, c.expected, what);
+            if (c.expected.empty()) expectCells(t, s.firstCell, {before, before, before}, what);
+            else expectCells(t, s.firstCell, c.expected, what);
             // Nothing else of the table moves.
             for (int i = 0; i < t.size(); ++i)
-                if (i < s.firstCell || i > s.firstCell + 2) { ASSERT_TRUE(t.at(i).sameStoredForm(before)) << what << " cell " << i; }
+                if (i < s.firstCell || i > s.firstCell + 2) {
+                    ASSERT_TRUE(t.at(i).sameStoredForm(before)) << what << " cell " << i;
+                }
         }
     }
 }
@@ -252,22 +292,24 @@ TEST(ButtonFunctionEncoder, TheImageIsChosenByTheEditedModuleKind)
         int code;
         Table ModuleStore::*image;
     };
-    const Kind kinds[] = {{0, &ModuleStore::ModuleImage},     {1, &ModuleStore::ModuleImage},
-                          {4, &ModuleStore::ModuleImage},     {9, &ModuleStore::ModuleImage},
-                          {11, &ModuleStore::ModuleImage},    {5, &ModuleStore::AlarmImage},
-                          {6, &ModuleStore::AudioImage},      {7, &ModuleStore::SimulationImage},
-                          {8, &ModuleStore::IrImage}};
+    const Kind kinds[] = {
+        {0, &ModuleStore::ModuleImage}, {1, &ModuleStore::ModuleImage},     {4, &ModuleStore::ModuleImage},
+        {9, &ModuleStore::ModuleImage}, {11, &ModuleStore::ModuleImage},    {5, &ModuleStore::AlarmImage},
+        {6, &ModuleStore::AudioImage},  {7, &ModuleStore::SimulationImage}, {8, &ModuleStore::IrImage}};
     const Table ModuleStore::*all[] = {&ModuleStore::ModuleImage, &ModuleStore::AlarmImage, &ModuleStore::AudioImage,
                                        &ModuleStore::SimulationImage, &ModuleStore::IrImage};
     for (const Kind& k : kinds) {
         ModuleStore store;
         store.ModuleTypeCode = k.code;
-        ApplyButtonFunction(store, 19, simulation("C", true, false), output("B", TargetKind::Lumora, "3", "50%", 7), false);
+        ApplyButtonFunction(store, 19, simulation("C", true, false), output("B", TargetKind::Lumora, "3", "50%", 7),
+                            false);
         const Table& t = store.*(k.image);
         expectCells(t, 57, {67, "00", "01"}, "kind " + std::to_string(k.code) + " 1st");
         expectCells(t, 117, {66, 2, 50}, "kind " + std::to_string(k.code) + " 2nd");
         for (auto other : all)
-            if (other != k.image) { EXPECT_TRUE((store.*other).at(57).isEmpty()) << "kind " << k.code; }
+            if (other != k.image) {
+                EXPECT_TRUE((store.*other).at(57).isEmpty()) << "kind " << k.code;
+            }
         EXPECT_EQ(store.changed.ModuleImageChanged, 1);
     }
 }

@@ -10,8 +10,8 @@ namespace {
 
 std::vector<int> valuesAt(const Table& t, const Cells& c)
 {
-    return {t.number(c.light), t.number(c.from[0]), t.number(c.to[0]), t.number(c.from[1]), t.number(c.to[1]),
-            t.number(c.combination)};
+    return {t.number(c.light),   t.number(c.from[0]), t.number(c.to[0]),
+            t.number(c.from[1]), t.number(c.to[1]),   t.number(c.combination)};
 }
 
 }  // namespace
@@ -90,9 +90,15 @@ TEST(LightTimeCondition, FieldHoursOutsideTheirListCountAsEmpty)
         std::optional<int> from, to;
     };
     const Case cases[] = {
-        {"", std::nullopt, std::nullopt}, {" ", std::nullopt, std::nullopt}, {"x", std::nullopt, std::nullopt},
-        {"0", 0, std::nullopt},           {"1", 1, 1},                       {"23", 23, 23},
-        {"24", std::nullopt, 24},         {"25", std::nullopt, std::nullopt}, {"-1", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {" ", std::nullopt, std::nullopt},
+        {"x", std::nullopt, std::nullopt},
+        {"0", 0, std::nullopt},
+        {"1", 1, 1},
+        {"23", 23, 23},
+        {"24", std::nullopt, 24},
+        {"25", std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt},
         {"08", 8, 8},
     };
     for (const Case& k : cases) {

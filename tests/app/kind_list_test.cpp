@@ -27,10 +27,10 @@ const Row Rows[] = {
     {"KM2584", "Alarm module", "Module alarme", "Alarmmodule:", "Module alarme:"},
     {"KM2494", "Audio interface", "Interface audio", "Audio interface:", "Interface audio:"},
     {"KM2524", "Simulatiemodule", "Module simulation", "Simulatiemodule:", "Module simulation:"},
-    {"KM2684", "Interface Relais module", "Interface module Relais", "Interface Relais module:",
-     "Interface module Relais:"},
-    {"KM2687", "Interface Lumora module", "Interface module Lumora", "Interface Lumora module:",
-     "Interface module Lumora:"},
+    {"KM2684", "Interface Relais module", "Interface module Relais",
+     "Interface Relais module:", "Interface module Relais:"},
+    {"KM2687", "Interface Lumora module", "Interface module Lumora",
+     "Interface Lumora module:", "Interface module Lumora:"},
     {"KM2504", "I.R. module ", "Module I.R.", "I.R. module:", "Module I.R.:"},
 };
 

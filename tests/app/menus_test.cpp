@@ -227,9 +227,9 @@ TEST_F(Menus, WebOpensTheAddressOfWebFileOrTheDefault)
 TEST_F(Menus, WebFileThatHoldsNoWebAddressGivesTheDefault)
 {
     writeSettings(1);
-    for (const QByteArray& content : {QByteArray("file:///bin/sh\r\n"), QByteArray("/etc/passwd\r\n"),
-                                      QByteArray("javascript:alert(1)\r\n"), QByteArray("42\r\n"),
-                                      QByteArray("\r\n")}) {
+    for (const QByteArray& content :
+         {QByteArray("file:///bin/sh\r\n"), QByteArray("/etc/passwd\r\n"), QByteArray("javascript:alert(1)\r\n"),
+          QByteArray("42\r\n"), QByteArray("\r\n")}) {
         writeFile("web.qcf", content);
         MainWindow& f = start();
         EXPECT_EQ(f.webAddress(), "https://www.quilmo.be") << content.constData();

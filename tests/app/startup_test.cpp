@@ -29,8 +29,7 @@ QStringList range(int from, int to)
     return list;
 }
 
-const QStringList Letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
-                             "J", "K", "L", "M", "N", "O", "P", "Q", "R"};
+const QStringList Letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R"};
 
 }  // namespace
 
@@ -199,9 +198,7 @@ TEST_F(StartUp, MissingOrGarbageFilesStillGiveACompleteWindow)
          {2, 4, 0, "/data"}},
         {"country.qcf garbled", {{"country.qcf", "xx\r\n"}, {"port.qcf", "2\r\n"}}, {1, 2, 0, ""}},
         {"language out of range", {{"country.qcf", " 3 \r\n"}}, {1, 1, 0, ""}},
-        {"empty files",
-         {{"country.qcf", ""}, {"port.qcf", ""}, {"pc.qcf", ""}, {"directory.qcf", ""}},
-         {1, 1, 0, ""}},
+        {"empty files", {{"country.qcf", ""}, {"port.qcf", ""}, {"pc.qcf", ""}, {"directory.qcf", ""}}, {1, 1, 0, ""}},
         {"garbage everywhere",
          {{"country.qcf", "\x01\x02\xff"}, {"port.qcf", "port"}, {"pc.qcf", "-4"}, {"directory.qcf", "\r\n"}},
          {1, 1, 0, ""}},

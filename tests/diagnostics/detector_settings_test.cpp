@@ -47,7 +47,7 @@ TEST(DetectorSettings, UpdateCountKeepsToTheTable)
     struct Case {
         Cell cell;
         int count;
-    } cases[] = {{Cell(), 0}, {Cell(0), 0}, {Cell(-3), 0}, {Cell(1), 1}, {Cell("05"), 5},
+    } cases[] = {{Cell(), 0},    {Cell(0), 0},   {Cell(-3), 0},   {Cell(1), 1},  {Cell("05"), 5},
                  {Cell(12), 12}, {Cell(13), 12}, {Cell(255), 12}, {Cell("*"), 0}};
     for (const Case& c : cases) EXPECT_EQ(detectors::updateCount(c.cell), c.count) << c.cell.toText();
 }

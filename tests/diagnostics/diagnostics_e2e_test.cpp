@@ -103,10 +103,7 @@ protected:
     static constexpr int AnswerDelayMs = 30;
 };
 
-void relayBeforeVersionEight(std::vector<int>& image)
-{
-    image[163] = 79;
-}
+void relayBeforeVersionEight(std::vector<int>& image) { image[163] = 79; }
 
 TEST_F(DiagnosticsLinkTest, LineStatusShowsTheLevelOfEveryReading)
 {
@@ -177,8 +174,8 @@ TEST_F(DiagnosticsLinkTest, OutputTestSwitchesAnOutputAndStopsWithTwentyFrames)
         ASSERT_TRUE(waitUntil([&] { return w.Command27->isEnabled(); }, 15000));
         w.OutputButtons[9]->click();  // "10"
         w.Command27->click();
-        ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.endsWith(QByteArray("T99\n\r").repeated(20)); },
-                                        5000));
+        ASSERT_TRUE(sim.waitForReceived(
+            [](const QByteArray& b) { return b.endsWith(QByteArray("T99\n\r").repeated(20)); }, 5000));
         QTest::qWait(100);
         EXPECT_EQ(receivedAfter("T80300"), "T09\n\r" + QByteArray("T99\n\r").repeated(20));
         EXPECT_TRUE(idle(w));
@@ -303,8 +300,8 @@ TEST_F(DiagnosticsLinkTest, DetectorUpdateSendsTheSettingsOneEveryHundredMillise
 {
     ASSERT_NO_FATAL_FAILURE(loadAlarm(65, 5));
     script([](ModuleSimulator::Config& c) {
-        c.linesByCommand["T80400"] = {"M80000", "D0000012301611", "D0110012301500", "D0200012302021",
-                                      "D0300012300400", "D0400012315001"};
+        c.linesByCommand["T80400"] = {"M80000",         "D0000012301611", "D0110012301500",
+                                      "D0200012302021", "D0300012300400", "D0400012315001"};
         c.openTests["T80400"] = StopFrame;
     });
     inWindow([&](DiagnosticsWindow& w) {
@@ -325,7 +322,8 @@ TEST_F(DiagnosticsLinkTest, DetectorUpdateSendsTheSettingsOneEveryHundredMillise
         ASSERT_TRUE(sim.waitForReceived([](const QByteArray& b) { return b.size() >= 450; }, 3000));
         QTest::qWait(150);
         const QByteArray got = sim.received();
-        EXPECT_EQ(got, QByteArray("T88888\n\r").repeated(50) + "A0001611\n\rA0101500\n\rA0202021\n\rA0300400\n\rA0415001\n\r");
+        EXPECT_EQ(got, QByteArray("T88888\n\r").repeated(50)
+                           + "A0001611\n\rA0101500\n\rA0202021\n\rA0300400\n\rA0415001\n\r");
         // Each setting frame 100 ms after the one before (the first 100 ms after the burst).
         const auto bytes = sim.receivedWithTimes();
         std::vector<qint64> starts;
@@ -352,13 +350,15 @@ struct SilentCase {
 TEST_F(DiagnosticsLinkTest, SilentModuleDuringEachTestGivesTheWindowBack)
 {
     const SilentCase cases[] = {
-        {ModuleType::Master, 2, &DiagnosticsWindow::Command6},  {ModuleType::Master, 3, &DiagnosticsWindow::Command7},
-        {ModuleType::Master, 4, &DiagnosticsWindow::Command9},  {ModuleType::Master, 5, &DiagnosticsWindow::Command10},
-        {ModuleType::Relay, 4, &DiagnosticsWindow::Command14},  {ModuleType::Alarm, 4, &DiagnosticsWindow::Command28},
+        {ModuleType::Master, 2, &DiagnosticsWindow::Command6}, {ModuleType::Master, 3, &DiagnosticsWindow::Command7},
+        {ModuleType::Master, 4, &DiagnosticsWindow::Command9}, {ModuleType::Master, 5, &DiagnosticsWindow::Command10},
+        {ModuleType::Relay, 4, &DiagnosticsWindow::Command14}, {ModuleType::Alarm, 4, &DiagnosticsWindow::Command28},
     };
     for (const SilentCase& c : cases) {
         ASSERT_NO_FATAL_FAILURE(load(c.type, c.type == ModuleType::Relay ? relayBeforeVersionEight : nullptr));
-        script([](ModuleSimulator::Config& config) { config.misbehaviour = ModuleSimulator::Misbehaviour::SilentAfterHandshake; });
+        script([](ModuleSimulator::Config& config) {
+            config.misbehaviour = ModuleSimulator::Misbehaviour::SilentAfterHandshake;
+        });
         messages.texts.clear();
         inWindow([&](DiagnosticsWindow& w) {
             w.ShowDiagnosticsPage(c.page);
@@ -376,7 +376,8 @@ TEST_F(DiagnosticsLinkTest, SilentModuleDuringEachTestGivesTheWindowBack)
         TransferFailure silent, notFound;
         silent.kind = TransferFailure::Kind::ModuleSilent;
         notFound.kind = TransferFailure::Kind::NoModuleFound;
-        EXPECT_TRUE(messages.texts[0] == transferFailureText(silent, 1) || messages.texts[0] == transferFailureText(notFound, 1))
+        EXPECT_TRUE(messages.texts[0] == transferFailureText(silent, 1)
+                    || messages.texts[0] == transferFailureText(notFound, 1))
             << c.type << messages.texts[0].toStdString();
         store.ModuleTypeCode = ModuleType::None;  // the next case loads another kind
         form->panels->showOnly(panels::panelFrameOf(ModuleType::Relay));

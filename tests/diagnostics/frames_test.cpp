@@ -23,7 +23,8 @@ TEST(DirectFrames, StopAndUpdateFramesAreEightBytesLineFeedFirst)
         EXPECT_EQ(p.waitAfterUs, 0);
     }
     // Leaving the clock page waits after every frame, the last one too.
-    for (const WritePiece& p : frames::burst(frames::StopFrame(), 50, frames::LongWaitUs)) EXPECT_EQ(p.waitAfterUs, 1000);
+    for (const WritePiece& p : frames::burst(frames::StopFrame(), 50, frames::LongWaitUs))
+        EXPECT_EQ(p.waitAfterUs, 1000);
 }
 
 TEST(DirectFrames, OutputButtonWritesThreePiecesWithPacingAfterTheFirstTwo)

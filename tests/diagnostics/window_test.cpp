@@ -100,7 +100,8 @@ TEST_F(DiagnosticsWindowTest, LoadStepFillsTheListsAndShowsNoPage)
     EXPECT_EQ(w.objectName(), "Form5");
     EXPECT_TRUE(w.Label3->isVisible());
     EXPECT_EQ(w.Label3->text(), "Diagnose");
-    for (QGroupBox* page : {w.Frame3, w.Frame4, w.Frame5, w.Frame6, w.Frame9, w.Frame10}) EXPECT_FALSE(page->isVisible());
+    for (QGroupBox* page : {w.Frame3, w.Frame4, w.Frame5, w.Frame6, w.Frame9, w.Frame10})
+        EXPECT_FALSE(page->isVisible());
     EXPECT_TRUE(w.Text1->text().isEmpty());
     EXPECT_TRUE(w.Text1->isReadOnly());
     EXPECT_FALSE(w.ProgressBar1->isVisible());
@@ -233,8 +234,8 @@ TEST_F(DiagnosticsWindowTest, TestWhoseTransferEndsWithoutItsEndIsGivenUp)
         QPushButton* W::*start;
         QPushButton* W::*stop;  // what the test's end must leave disabled
     } cases[] = {
-        {ModuleType::Relay, 2, &W::Command6, &W::Command27},  {ModuleType::Relay, 3, &W::Command7, &W::Command8},
-        {ModuleType::Master, 4, &W::Command9, &W::Command8},  {ModuleType::Master, 5, &W::Command10, &W::Command12},
+        {ModuleType::Relay, 2, &W::Command6, &W::Command27},   {ModuleType::Relay, 3, &W::Command7, &W::Command8},
+        {ModuleType::Master, 4, &W::Command9, &W::Command8},   {ModuleType::Master, 5, &W::Command10, &W::Command12},
         {ModuleType::Lumora, 4, &W::Command14, &W::Command27}, {ModuleType::Alarm, 4, &W::Command28, &W::Command29},
     };
     for (const Case& c : cases) {
@@ -394,7 +395,8 @@ TEST_F(DiagnosticsWindowTest, ClockRequestShowsTheMastersClockAndKeepsThePageUnt
 
     // Showing the page again empties it.
     w.Command5->click();
-    for (QLabel* l : {w.Label11, w.Label12, w.Label13, w.Label14, w.Label15, w.Label16}) EXPECT_TRUE(l->text().isEmpty());
+    for (QLabel* l : {w.Label11, w.Label12, w.Label13, w.Label14, w.Label15, w.Label16})
+        EXPECT_TRUE(l->text().isEmpty());
     EXPECT_EQ(w.Command13->text(), "Synchroniseren");
     EXPECT_FALSE(w.Command11->isEnabled());
 }
@@ -499,7 +501,7 @@ TEST_F(DiagnosticsWindowTest, LevelOnARangeBorderKeepsTheCodeOnAConditionPick)
     DiagnosticsWindow& w = openDetectorPage();
     w.Command28->click();
     store.PendingCommand = "T80400";
-    answer({"M80000", "D0200012303111"});  // level 310, ">"
+    answer({"M80000", "D0200012303111"});       // level 310, ">"
     store.DetectorTestSettings[2] = Cell(155);  // only a module sends such a level
     pick(w.ConditionLists[2], 0);
     EXPECT_EQ(store.DetectorTestSettings[14], 11);

@@ -74,15 +74,15 @@ inline QByteArray moduleFileBytes(int typeCode, int salt = 0)
 // and after a refused one.
 inline std::string storeSnapshot(const ModuleStore& s)
 {
-    std::string out = std::to_string(s.ModuleTypeCode) + "|" + s.CurrentModuleFile.toStdString() + "|" +
-                      (s.ModuleFileHoldsImage ? "1" : "0") + "|";
+    std::string out = std::to_string(s.ModuleTypeCode) + "|" + s.CurrentModuleFile.toStdString() + "|"
+                      + (s.ModuleFileHoldsImage ? "1" : "0") + "|";
     const auto& l = s.loaded;
     const auto& c = s.changed;
-    for (int f : {l.MoodsLoaded, l.TimeProgramsLoaded, l.LightProgramsLoaded, l.IdsAndValvesLoaded,
-                  l.WeekProgramLoaded, l.DisplayNr1Loaded, l.DisplayNr2Loaded, l.WeekdayNamesLoaded,
-                  c.ModuleImageChanged, c.MoodsChanged, c.TimeProgramsChanged, c.LightProgramsChanged,
-                  c.TempHeaderChanged, c.IdsAndValvesChanged, c.WeekProgramChanged, c.DisplayHeaderChanged,
-                  c.DisplayNr1Changed, c.DisplayNr2Changed, c.WeekdayNamesChanged})
+    for (int f : {l.MoodsLoaded, l.TimeProgramsLoaded, l.LightProgramsLoaded, l.IdsAndValvesLoaded, l.WeekProgramLoaded,
+                  l.DisplayNr1Loaded, l.DisplayNr2Loaded, l.WeekdayNamesLoaded, c.ModuleImageChanged, c.MoodsChanged,
+                  c.TimeProgramsChanged, c.LightProgramsChanged, c.TempHeaderChanged, c.IdsAndValvesChanged,
+                  c.WeekProgramChanged, c.DisplayHeaderChanged, c.DisplayNr1Changed, c.DisplayNr2Changed,
+                  c.WeekdayNamesChanged})
         out += std::to_string(f);
     out += "|";
     for (int id = 0; id <= static_cast<int>(ModuleFileLayout::TableId::WeekdayNameImage); ++id) {

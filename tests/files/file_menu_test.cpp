@@ -39,11 +39,12 @@ TEST_F(FileMenu, OpenenReadsAFileIntoTheMainWindow)
         ++hookCalls;
         EXPECT_EQ(s.ModuleTypeCode, ModuleType::Alarm);  // the tables are in place before the panel shows
     });
-    const QString opened = onNextModal([&] { form->openen->trigger(); }, [&](QWidget* w) {
-        auto* file1 = w->findChild<ModuleFileList*>("File1");
-        ASSERT_TRUE(file1->selectName("Alarm C.TQ1"));
-        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    });
+    const QString opened = onNextModal([&] { form->openen->trigger(); },
+                                       [&](QWidget* w) {
+                                           auto* file1 = w->findChild<ModuleFileList*>("File1");
+                                           ASSERT_TRUE(file1->selectName("Alarm C.TQ1"));
+                                           QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                                       });
     OpenedModulePanel::setHook(nullptr);
     EXPECT_EQ(opened, "Form2");
     EXPECT_EQ(hookCalls, 1);
@@ -59,10 +60,11 @@ TEST_F(FileMenu, WithoutAPanelHookTheKindAndStatusStillShow)
 {
     const QString path = QDir(data).filePath("Temp B.TQ1");
     writeBytes(path, moduleFileBytes(ModuleType::Temperature));
-    onNextModal([&] { form->openen->trigger(); }, [&](QWidget* w) {
-        w->findChild<ModuleFileList*>("File1")->selectName("Temp B.TQ1");
-        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    });
+    onNextModal([&] { form->openen->trigger(); },
+                [&](QWidget* w) {
+                    w->findChild<ModuleFileList*>("File1")->selectName("Temp B.TQ1");
+                    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                });
     EXPECT_EQ(form->Combo1->currentText(), "KM2564");
     EXPECT_EQ(form->Text1->text(), "Edit mode");
 }
@@ -76,10 +78,11 @@ TEST_F(FileMenu, SaveItemsAndPreferences)
 
     store.ModuleTypeCode = ModuleType::Relay;
     store.ModuleImage.set(121, 66);
-    const QString saved = onNextModal([&] { form->Bewaren_als->trigger(); }, [&](QWidget* w) {
-        QTest::mouseDClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
-        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    });
+    const QString saved = onNextModal([&] { form->Bewaren_als->trigger(); },
+                                      [&](QWidget* w) {
+                                          QTest::mouseDClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
+                                          QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                                      });
     EXPECT_EQ(saved, "Form3");
     const QString path = QDir(data).filePath("Relais B.TQ1");
     EXPECT_TRUE(QFileInfo::exists(path));

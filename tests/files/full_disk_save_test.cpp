@@ -28,10 +28,11 @@ TEST_F(MainWindowFilesTest, SaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
     // The open window starts in the full disk's folder.
     home.writeFile("directory.qcf", (disk.path() + "\r\n").toUtf8());
     startWindow(1);
-    onNextModal([&] { form->openen->trigger(); }, [&](QWidget* w) {
-        ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName("Relais A.TQ1"));
-        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    });
+    onNextModal([&] { form->openen->trigger(); },
+                [&](QWidget* w) {
+                    ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName("Relais A.TQ1"));
+                    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                });
     ASSERT_EQ(store.ModuleTypeCode, ModuleType::Relay) << messages.texts.join("\n").toStdString();
 
     // One edit: another address picked.

@@ -62,8 +62,9 @@ TEST_F(FileActions, AMasterFileSetsEveryMasterFlag)
     writeBytes(path, moduleFileBytes(ModuleType::Master));
     ASSERT_TRUE(actions().readModuleFile(path, nullptr));
     EXPECT_EQ(store.loaded.MoodsLoaded + store.loaded.TimeProgramsLoaded + store.loaded.LightProgramsLoaded, 3);
-    EXPECT_EQ(store.changed.ModuleImageChanged + store.changed.MoodsChanged + store.changed.TimeProgramsChanged +
-                  store.changed.LightProgramsChanged, 4);
+    EXPECT_EQ(store.changed.ModuleImageChanged + store.changed.MoodsChanged + store.changed.TimeProgramsChanged
+                  + store.changed.LightProgramsChanged,
+              4);
 }
 
 TEST_F(FileActions, BadFilesAreRefusedAndChangeNothing)
@@ -83,7 +84,10 @@ TEST_F(FileActions, BadFilesAreRefusedAndChangeNothing)
     fourChars.replace(fourChars.indexOf("\r\n") + 2, 0, "abcd");
     QByteArray binary(4096, '\0');
     for (int i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 131) & 0xFF);
-    struct Case { const char* name; QByteArray bytes; };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
     const Case cases[] = {
         {"empty", {}},
         {"truncated", relay.left(relay.size() - 6)},
@@ -152,8 +156,8 @@ TEST_F(FileActions, SaveIntoAReadOnlyFolderLeavesTheOldFileWhole)
     const QString path = QDir(folder).filePath("Relais A.TQ1");
     const QByteArray old = moduleFileBytes(ModuleType::Relay, 7);
     writeBytes(path, old);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
     store.ModuleTypeCode = ModuleType::Relay;
     store.ModuleImage.set(0, 99);
     bool written = false;
@@ -187,7 +191,10 @@ TEST_F(FileActions, ACellNoFileCanHoldIsNotWritten)
 
 TEST_F(FileActions, SaveAsIsRefusedWhileABlockIsMissing)
 {
-    struct Case { int code; std::function<void(ModuleStore&)> loadAllButOne; };
+    struct Case {
+        int code;
+        std::function<void(ModuleStore&)> loadAllButOne;
+    };
     const Case cases[] = {
         {ModuleType::None, [](ModuleStore&) {}},
         {ModuleType::Temperature, [](ModuleStore& s) { s.loaded.IdsAndValvesLoaded = 1; }},
@@ -249,7 +256,11 @@ TEST_F(FileActions, SaveWritesTheHeldFileOrFallsBackToTheSaveWindow)
 
 TEST(SaveRules, PathRule)
 {
-    struct Case { const char* name; QString path; SaveRules::NameRefusal refusal; };
+    struct Case {
+        const char* name;
+        QString path;
+        SaveRules::NameRefusal refusal;
+    };
     const Case cases[] = {
         {"Relais A", "/data/Relais A.TQ1", SaveRules::NameRefusal::None},
         {"Relais A.TQ1", "/data/Relais A.TQ1", SaveRules::NameRefusal::None},
@@ -269,11 +280,15 @@ TEST(SaveRules, PathRule)
 
 TEST(SaveRules, DefaultNames)
 {
-    struct Case { int code; int lang; QString name; };
+    struct Case {
+        int code;
+        int lang;
+        QString name;
+    };
     const Case cases[] = {
-        {0, 1, "Relais A"}, {4, 2, "Relais_DC A"}, {1, 1, "Dimmer A"}, {11, 2, "Dimmer A"},
-        {2, 1, "Temp B"}, {3, 1, "LCD B"}, {5, 1, "Alarm C"}, {5, 2, "Alarme C"}, {9, 1, "Master"},
-        {6, 1, "Audio C"}, {7, 1, "Simulatie C"}, {7, 2, "Simulation C"}, {8, 2, "I.R. C"},
+        {0, 1, "Relais A"},    {4, 2, "Relais_DC A"},  {1, 1, "Dimmer A"}, {11, 2, "Dimmer A"}, {2, 1, "Temp B"},
+        {3, 1, "LCD B"},       {5, 1, "Alarm C"},      {5, 2, "Alarme C"}, {9, 1, "Master"},    {6, 1, "Audio C"},
+        {7, 1, "Simulatie C"}, {7, 2, "Simulation C"}, {8, 2, "I.R. C"},
     };
     for (const Case& c : cases) {
         ModuleStore s;

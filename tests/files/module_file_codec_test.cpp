@@ -42,9 +42,12 @@ void fillAll(ModuleStore& s, int salt)
 
 TEST(ModuleFileCodec, LineCountOfEveryKind)
 {
-    struct Case { int code; int lines; };
-    const Case cases[] = {{0, 165}, {4, 165}, {1, 165}, {11, 165}, {2, 1159}, {3, 2084},
-                          {5, 294}, {9, 3165}, {6, 214}, {7, 186}, {8, 510}, {99, 165}};
+    struct Case {
+        int code;
+        int lines;
+    };
+    const Case cases[] = {{0, 165}, {4, 165},  {1, 165}, {11, 165}, {2, 1159}, {3, 2084},
+                          {5, 294}, {9, 3165}, {6, 214}, {7, 186},  {8, 510},  {99, 165}};
     for (const Case& c : cases) {
         ModuleStore s;
         s.ModuleTypeCode = c.code;
@@ -57,10 +60,13 @@ TEST(ModuleFileCodec, LineCountOfEveryKind)
 
 TEST(ModuleFileCodec, ExactWrittenForms)
 {
-    struct Case { Cell cell; std::string line; };
+    struct Case {
+        Cell cell;
+        std::string line;
+    };
     const Case cases[] = {
-        {Cell(65), " 65 "}, {Cell(0), " 0 "}, {Cell(42), " 42 "}, {Cell(-1), "-1 "},
-        {Cell(-25), "-25 "}, {Cell("02"), "02"}, {Cell("*"), "*"}, {Cell(), ""},
+        {Cell(65), " 65 "},  {Cell(0), " 0 "},   {Cell(42), " 42 "}, {Cell(-1), "-1 "},
+        {Cell(-25), "-25 "}, {Cell("02"), "02"}, {Cell("*"), "*"},   {Cell(), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ModuleFileCodec::cellLine(c.cell), c.line) << c.line;
 }
@@ -74,17 +80,22 @@ TEST(ModuleFileCodec, ByteFixtureOfARelayFile)
     s.TempHeader.set(2, "02");
     // TempHeader 3 never given a value.
     const std::string bytes = ModuleFileCodec::write(ModuleFileStore::capture(s));
-    const std::string head("\x20\x32\x20\x0D\x0A"        // type code 2
-                           "\x20\x36\x35\x20\x0D\x0A"    // 65
-                           "\x2D\x31\x20\x0D\x0A"        // -1
-                           "\x30\x32\x0D\x0A"            // "02"
-                           "\x0D\x0A");                  // no value
+    const std::string head(
+        "\x20\x32\x20\x0D\x0A"      // type code 2
+        "\x20\x36\x35\x20\x0D\x0A"  // 65
+        "\x2D\x31\x20\x0D\x0A"      // -1
+        "\x30\x32\x0D\x0A"          // "02"
+        "\x0D\x0A");                // no value
     EXPECT_EQ(bytes.substr(0, head.size()), head);
 }
 
 TEST(ModuleFileCodec, ReadsEachLineBack)
 {
-    struct Case { std::string line; Cell cell; Cell::Kind kind; };
+    struct Case {
+        std::string line;
+        Cell cell;
+        Cell::Kind kind;
+    };
     const Case cases[] = {
         {" 65 ", Cell(65), Cell::Kind::Number}, {"02", Cell(2), Cell::Kind::Number},
         {"-1 ", Cell(-1), Cell::Kind::Number},  {"", Cell(), Cell::Kind::Empty},
@@ -98,8 +109,7 @@ TEST(ModuleFileCodec, ReadsEachLineBack)
         EXPECT_TRUE(cell->sameStoredForm(c.cell)) << c.line;
     }
     const std::string bads[] = {"abcd", "9999999999", "a\tb", std::string("\x80", 1), std::string("\0", 1), "x\ry"};
-    for (const std::string& bad : bads)
-        EXPECT_FALSE(ModuleFileCodec::readLine(bad).has_value()) << bad;
+    for (const std::string& bad : bads) EXPECT_FALSE(ModuleFileCodec::readLine(bad).has_value()) << bad;
 }
 
 TEST(ModuleFileCodec, RoundTripOfEveryKind)
@@ -204,7 +214,12 @@ TEST(ModuleFileCodec, RefusesBadFiles)
     const std::string good = ModuleFileCodec::write(ModuleFileStore::capture(s));
     const std::string body = good.substr(good.find("\r\n") + 2);
 
-    struct Case { const char* name; std::string bytes; Problem problem; int line; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Problem problem;
+        int line;
+    };
     std::string fourChars = good;
     fourChars.replace(fourChars.find("\r\n") + 2, 0, "1234x");  // line 2 becomes "1234x"
     std::string binary(2000, '\0');
@@ -248,13 +263,15 @@ TEST(ModuleFileStore, OpeningSetsEveryFlagOfTheKindOnly)
     ModuleStore s;
     ModuleFileStore::setAllFlagsOfKind(s, ModuleType::Master);
     EXPECT_EQ(s.loaded.MoodsLoaded + s.loaded.TimeProgramsLoaded + s.loaded.LightProgramsLoaded, 3);
-    EXPECT_EQ(s.changed.ModuleImageChanged + s.changed.MoodsChanged + s.changed.TimeProgramsChanged +
-                  s.changed.LightProgramsChanged, 4);
+    EXPECT_EQ(s.changed.ModuleImageChanged + s.changed.MoodsChanged + s.changed.TimeProgramsChanged
+                  + s.changed.LightProgramsChanged,
+              4);
     EXPECT_EQ(s.loaded.WeekProgramLoaded + s.loaded.DisplayNr1Loaded, 0);
     ModuleFileStore::setAllFlagsOfKind(s, ModuleType::Display);
     EXPECT_EQ(s.loaded.DisplayNr1Loaded + s.loaded.DisplayNr2Loaded + s.loaded.WeekdayNamesLoaded, 3);
-    EXPECT_EQ(s.changed.DisplayHeaderChanged + s.changed.DisplayNr1Changed + s.changed.DisplayNr2Changed +
-                  s.changed.WeekdayNamesChanged, 4);
+    EXPECT_EQ(s.changed.DisplayHeaderChanged + s.changed.DisplayNr1Changed + s.changed.DisplayNr2Changed
+                  + s.changed.WeekdayNamesChanged,
+              4);
     ModuleFileStore::setAllFlagsOfKind(s, ModuleType::Temperature);
     EXPECT_EQ(s.loaded.IdsAndValvesLoaded + s.loaded.WeekProgramLoaded, 2);
     EXPECT_EQ(s.changed.TempHeaderChanged + s.changed.IdsAndValvesChanged + s.changed.WeekProgramChanged, 3);

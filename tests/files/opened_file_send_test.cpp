@@ -44,7 +44,8 @@ protected:
         EXPECT_TRUE(rig.finished);
         const QByteArray wire = rig.expectedWire();
         EXPECT_TRUE(sim.waitForReceived(
-            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= wire.size(); }, 5000));
+            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= wire.size(); },
+            5000));
         const QByteArray got = sim.receivedOnceConnected();
         EXPECT_EQ(wireDifference(got, wire), "");
         return got;
@@ -56,10 +57,12 @@ protected:
     {
         const QString path = QDir(tmp.path()).filePath(QString("kind%1.TQ1").arg(typeCode));
         RecordedMainWindow windowA, windowB;
-        EXPECT_TRUE(ModuleFileActions(source, InstallFolder(tmp.path()), windowA.link()).writeModuleFile(path, nullptr));
+        EXPECT_TRUE(
+            ModuleFileActions(source, InstallFolder(tmp.path()), windowA.link()).writeModuleFile(path, nullptr));
 
         SendRig opened(sim);
-        EXPECT_TRUE(ModuleFileActions(opened.store, InstallFolder(tmp.path()), windowB.link()).readModuleFile(path, nullptr));
+        EXPECT_TRUE(
+            ModuleFileActions(opened.store, InstallFolder(tmp.path()), windowB.link()).readModuleFile(path, nullptr));
         EXPECT_EQ(opened.store.ModuleTypeCode, typeCode);
         EXPECT_TRUE(windowB.sendEnabled);
         return sendAll(opened);
@@ -97,9 +100,8 @@ TEST_F(OpenedFileSend, ALoadedImageAndItsFileSendTheSameRecords)
 
 TEST_F(OpenedFileSend, EveryKindSendsEveryBlockOfAnOpenedFile)
 {
-    for (int kind : {ModuleType::DcRelay, ModuleType::Dimmer, ModuleType::Lumora, ModuleType::Alarm,
-                     ModuleType::Audio, ModuleType::Simulation, ModuleType::Temperature, ModuleType::Display,
-                     ModuleType::Master}) {
+    for (int kind : {ModuleType::DcRelay, ModuleType::Dimmer, ModuleType::Lumora, ModuleType::Alarm, ModuleType::Audio,
+                     ModuleType::Simulation, ModuleType::Temperature, ModuleType::Display, ModuleType::Master}) {
         SCOPED_TRACE(kind);
         startModule(kind);
         QByteArray held;

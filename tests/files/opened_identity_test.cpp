@@ -38,9 +38,13 @@ struct Identity {
 Identity shownBy(const MainWindow& f)
 {
     auto button = [](const QPushButton* b) { return b->isHidden() ? QStringLiteral("-") : b->text(); };
-    return {f.Combo1->currentText(), f.Label2->isHidden() ? QStringLiteral("-") : f.Label2->text(),
+    return {f.Combo1->currentText(),
+            f.Label2->isHidden() ? QStringLiteral("-") : f.Label2->text(),
             f.Frame3->isHidden() ? QStringLiteral("-") : f.Frame3->title(),
-            button(f.Command5), button(f.Command31), button(f.Command32), button(f.Command19),
+            button(f.Command5),
+            button(f.Command31),
+            button(f.Command32),
+            button(f.Command19),
             !f.Picture2->pixmap().isNull()};
 }
 
@@ -71,8 +75,14 @@ const Row Rows[] = {
 Identity afterIdentification(const Row& r, int lang)
 {
     const bool nl = lang == 1;
-    Identity id{r.entry, QString::fromUtf8(nl ? r.nameNl : r.nameFr), QString::fromUtf8(nl ? r.frameNl : r.frameFr),
-                nl ? "Meer info..." : QString::fromUtf8("Plus de données..."), "-", "-", "-", true};
+    Identity id{r.entry,
+                QString::fromUtf8(nl ? r.nameNl : r.nameFr),
+                QString::fromUtf8(nl ? r.frameNl : r.frameFr),
+                nl ? "Meer info..." : QString::fromUtf8("Plus de données..."),
+                "-",
+                "-",
+                "-",
+                true};
     if (r.type == 1) {
         id.command5 = "-";
         id.command31 = nl ? "Meer info..." : QString::fromUtf8("Plus de données...");
@@ -111,10 +121,11 @@ protected:
     {
         const QString name = QString("kind%1.TQ1").arg(type);
         writeBytes(QDir(data).filePath(name), moduleFileBytes(type));
-        onNextModal([&] { form->openen->trigger(); }, [&](QWidget* w) {
-            ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName(name));
-            QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        });
+        onNextModal([&] { form->openen->trigger(); },
+                    [&](QWidget* w) {
+                        ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName(name));
+                        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                    });
     }
 };
 
@@ -149,5 +160,6 @@ TEST_P(KindIdentity, AfterALoadAndAfterAnOpen)
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, KindIdentity, ::testing::Values(1, 2),
-                         [](const auto& info) { return info.param == 1 ? std::string("Dutch") : std::string("French"); });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, KindIdentity, ::testing::Values(1, 2), [](const auto& info) {
+    return info.param == 1 ? std::string("Dutch") : std::string("French");
+});

@@ -40,10 +40,11 @@ protected:
         const std::string bytes = ModuleFileCodec::write(ModuleFileStore::capture(s));
         const QString name = QString("kind%1.TQ1").arg(code);
         writeBytes(QDir(data).filePath(name), QByteArray::fromStdString(bytes));
-        onNextModal([&] { form->openen->trigger(); }, [&](QWidget* w) {
-            ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName(name));
-            QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        });
+        onNextModal([&] { form->openen->trigger(); },
+                    [&](QWidget* w) {
+                        ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName(name));
+                        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                    });
         ASSERT_EQ(store.ModuleTypeCode, code) << messages.texts.join("\n").toStdString();
     }
 
@@ -70,7 +71,6 @@ protected:
             if (shown(f)) out << f;
         return out;
     }
-
 };
 
 }  // namespace
@@ -91,7 +91,8 @@ TEST_F(OpenedPanel, RelayFamily)
         EXPECT_EQ(text("Command8"), "Tijd 2de functie");
         EXPECT_EQ(text("Command9"), code == 1 || code == 11 ? "Beginwaarde dim-kanalen" : "Functie van de uitgangen");
         for (const char* name : {"Command7", "Command8", "Command9"}) EXPECT_TRUE(shown(name) && w(name)->isEnabled());
-        for (const char* name : {"Command10", "Command11", "Command20", "Command12", "Label5"}) EXPECT_FALSE(shown(name));
+        for (const char* name : {"Command10", "Command11", "Command20", "Command12", "Label5"})
+            EXPECT_FALSE(shown(name));
         EXPECT_EQ(form->Text1->text(), "Edit mode");
         EXPECT_TRUE(form->Command2->isEnabled());
     }
@@ -112,7 +113,8 @@ TEST_F(OpenedPanel, MasterInFrench)
     EXPECT_EQ(text("Command20"), "Configuration");
     for (const char* name : {"Command9", "Command10", "Command11"})
         EXPECT_FALSE(ModulePanels::hasNotLoadedMark(w<QPushButton>(name))) << name;
-    for (const char* name : {"Label4", "Combo2", "Line2", "Line3", "Command12", "Label5"}) EXPECT_FALSE(shown(name)) << name;
+    for (const char* name : {"Label4", "Combo2", "Line2", "Line3", "Command12", "Label5"})
+        EXPECT_FALSE(shown(name)) << name;
     EXPECT_FALSE(w("Command21")->isEnabled());
     EXPECT_TRUE(form->panels->Frame11->isHidden());
     EXPECT_EQ(form->Combo1->currentText(), "KM2514");
@@ -163,7 +165,7 @@ TEST_F(OpenedPanel, DisplayAlarmAndAudio)
         openFileOfKind(code);
         EXPECT_EQ(framesShown(), QStringList({"Frame5"}));
         EXPECT_EQ(text("Combo3"), "C");
-        EXPECT_EQ(text("Command17"), code == 6 ? "Audio instellingen"
+        EXPECT_EQ(text("Command17"), code == 6   ? "Audio instellingen"
                                      : code == 7 ? "Simulatie instellingen"
                                                  : "IR instellingen");
         EXPECT_FALSE(shown("Label6"));

@@ -179,7 +179,7 @@ std::vector<HitState> alarmAndIrStates()
                             withDetectorEditor(rig, false, [&](DetectorEditor* w) {
                                 // Detector 1 holds a module letter on trigger, detector 4 at the end.
                                 chooseDetector(w, a == Action::Trigger ? 0 : 3);
-                                const std::array<QRadioButton*, 6> kinds = {w->Option4, w->Option3, w->Option15,
+                                const std::array<QRadioButton*, 6> kinds = {w->Option4,  w->Option3,  w->Option15,
                                                                             w->Option16, w->Option18, w->Option7};
                                 for (QRadioButton* kind : kinds) {
                                     hitcheck::clickThrough(codeText(w, a));

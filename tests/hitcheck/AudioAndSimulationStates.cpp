@@ -134,10 +134,7 @@ bool openEditFrame(SimulationEditor& window, int row, int column)
 
 // The controls of the condition, slider and status: the edit frame's walk
 // leaves them to the rows of their own.
-bool outsideEditFrame(SimulationEditor& window, QWidget* control)
-{
-    return !window.Frame6->isAncestorOf(control);
-}
+bool outsideEditFrame(SimulationEditor& window, QWidget* control) { return !window.Frame6->isAncestorOf(control); }
 
 }  // namespace
 
@@ -210,8 +207,9 @@ std::vector<HitState> audioAndSimulationStates()
                                      window->Option1, window->Option2, window->Check2, window->Check4, window->Check3,
                                      window->Check3, window->Check4, window->Check2, window->Check1, window->Check1}) {
                                 hitcheck::clickThrough(b);
-                                rig.check(w, b->objectName() + (b->isChecked() ? QStringLiteral(" ticked")
-                                                                               : QStringLiteral(" unticked")));
+                                rig.check(w, b->objectName()
+                                                 + (b->isChecked() ? QStringLiteral(" ticked")
+                                                                   : QStringLiteral(" unticked")));
                             }
                         });
                     }});

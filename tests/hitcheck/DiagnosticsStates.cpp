@@ -57,10 +57,7 @@ void answer(HitRig& rig, const std::function<void(ModuleSimulator::Config&)>& ed
     rig.sim.setConfig(c);
 }
 
-bool idle(const Window& w)
-{
-    return w.runningTest() == Window::Test::None && w.Command1->isEnabled();
-}
+bool idle(const Window& w) { return w.runningTest() == Window::Test::None && w.Command1->isEnabled(); }
 
 // The module's line for detector n (1..12) with its settings: state, a
 // measured value, level and condition code.
@@ -79,10 +76,14 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {ModuleType::Relay, 79, "relay below 8.0"},     {ModuleType::Relay, 80, "relay at 8.0, its message page"},
-    {ModuleType::DcRelay, 79, "DC relay below 8.0"}, {ModuleType::Dimmer, 79, "dimmer below 8.0"},
-    {ModuleType::Dimmer, 80, "dimmer at 8.0"},       {ModuleType::Lumora, 79, "Lumora below 8.0"},
-    {ModuleType::Master, 0, "master"},               {ModuleType::Alarm, 65, "alarm 6.5"},
+    {ModuleType::Relay, 79, "relay below 8.0"},
+    {ModuleType::Relay, 80, "relay at 8.0, its message page"},
+    {ModuleType::DcRelay, 79, "DC relay below 8.0"},
+    {ModuleType::Dimmer, 79, "dimmer below 8.0"},
+    {ModuleType::Dimmer, 80, "dimmer at 8.0"},
+    {ModuleType::Lumora, 79, "Lumora below 8.0"},
+    {ModuleType::Master, 0, "master"},
+    {ModuleType::Alarm, 65, "alarm 6.5"},
     {ModuleType::Alarm, 64, "alarm 6.4"},
 };
 
@@ -99,9 +100,19 @@ struct ReadingTest {
 };
 
 const ReadingTest kReadings[] = {
-    {"line status (relay)", ModuleType::Relay, 79, &Window::Command2, &Window::Command6, "T80100",
+    {"line status (relay)",
+     ModuleType::Relay,
+     79,
+     &Window::Command2,
+     &Window::Command6,
+     "T80100",
      {"M80000", "T10345"}},
-    {"light sensor (master)", ModuleType::Master, 0, &Window::Command4, &Window::Command9, "T80500",
+    {"light sensor (master)",
+     ModuleType::Master,
+     0,
+     &Window::Command4,
+     &Window::Command9,
+     "T80500",
      {"M80000", "T12", "T07"}},
 };
 
@@ -144,7 +155,10 @@ public:
 
     // Waits until `count` messages in all have been shown (the wait
     // outlasts every time-out of the link).
-    bool waitFor(int count) { return waitUntil([&] { return seen_ >= count; }, 20000); }
+    bool waitFor(int count)
+    {
+        return waitUntil([&] { return seen_ >= count; }, 20000);
+    }
 
 private:
     QTimer timer_;
@@ -367,8 +381,9 @@ std::vector<HitState> diagnosticsStates()
                         });
                     }});
 
-    rows.push_back({"Form5 diagnostics", "the module unplugged: the messages of a synchronisation, of leaving the "
-                                         "clock page and of a test",
+    rows.push_back({"Form5 diagnostics",
+                    "the module unplugged: the messages of a synchronisation, of leaving the "
+                    "clock page and of a test",
                     [](HitRig& rig) {
                         if (!loadModule(rig, ModuleType::Master)) return;
                         answer(rig, [](ModuleSimulator::Config& c) {

@@ -69,18 +69,20 @@ bool checkMessage(HitRig& rig, QWidget* button, const QString& state)
 // Opens the open window from the main window's menu.
 void withOpenWindow(HitRig& rig, const std::function<void(OpenModuleFileDialog&)>& drive)
 {
-    rig.withModal([&] { rig.form().openen->trigger(); }, [&](QWidget* w) {
-        if (auto* window = qobject_cast<OpenModuleFileDialog*>(w)) drive(*window);
-    });
+    rig.withModal([&] { rig.form().openen->trigger(); },
+                  [&](QWidget* w) {
+                      if (auto* window = qobject_cast<OpenModuleFileDialog*>(w)) drive(*window);
+                  });
 }
 
 // Opens the save window through a menu item of the main window.
 void withSaveWindow(HitRig& rig, QAction* item, const std::function<void(SaveModuleFileDialog&)>& drive)
 {
     if (!item->isEnabled()) return;
-    rig.withModal([&] { item->trigger(); }, [&](QWidget* w) {
-        if (auto* window = qobject_cast<SaveModuleFileDialog*>(w)) drive(*window);
-    });
+    rig.withModal([&] { item->trigger(); },
+                  [&](QWidget* w) {
+                      if (auto* window = qobject_cast<SaveModuleFileDialog*>(w)) drive(*window);
+                  });
 }
 
 // A temperature module at "D" with three rooms, whose identifiers and valves
@@ -160,8 +162,9 @@ std::vector<HitState> fileWindowStates()
 
     // ---------------------------------------------------------------- Form3
 
-    rows.push_back({"Form3 save window", "opened by Bewaren_als: just opened, a file chosen, a name typed, the name "
-                                         "heading double-clicked, a drive picked",
+    rows.push_back({"Form3 save window",
+                    "opened by Bewaren_als: just opened, a file chosen, a name typed, the name "
+                    "heading double-clicked, a drive picked",
                     [](HitRig& rig) {
                         const QString path = rig.writeModuleFile(ModuleType::Alarm);
                         if (!rig.load(ModuleType::Relay)) return;
@@ -211,8 +214,9 @@ std::vector<HitState> fileWindowStates()
                         });
                     }});
 
-    rows.push_back({"Form3 save window", "opened by Bewaren for a loaded module no file belongs to (first refused "
-                                         "while its blocks are not loaded)",
+    rows.push_back({"Form3 save window",
+                    "opened by Bewaren for a loaded module no file belongs to (first refused "
+                    "while its blocks are not loaded)",
                     [](HitRig& rig) {
                         if (!loadTemperatureModule(rig)) return;
                         MainWindow& f = rig.form();
@@ -227,7 +231,8 @@ std::vector<HitState> fileWindowStates()
                                       [&](QWidget* box) { rig.check(box, "blocks not loaded"); });
                         readBlock(rig, "Command38");
                         readBlock(rig, "Command39");
-                        withSaveWindow(rig, f.Bewaren, [&](SaveModuleFileDialog& w) { rig.check(&w, "just opened by Bewaren"); });
+                        withSaveWindow(rig, f.Bewaren,
+                                       [&](SaveModuleFileDialog& w) { rig.check(&w, "just opened by Bewaren"); });
                     }});
 
     rows.push_back({"Form3 save window", "a master with a block not loaded saved as: Niet alles ingeladen!",
@@ -252,32 +257,36 @@ std::vector<HitState> fileWindowStates()
 
     // ------------------------------------------------------ Form16, Form17
 
-    rows.push_back({"Form16 and Form17 default directory", "Form16 opened, Form17 opened, a drive picked, Default, "
-                                                           "a folder opened, chosen, Form16 after the choice",
+    rows.push_back({"Form16 and Form17 default directory",
+                    "Form16 opened, Form17 opened, a drive picked, Default, "
+                    "a folder opened, chosen, Form16 after the choice",
                     [](HitRig& rig) {
                         MainWindow& f = rig.form();
                         const QString install = QDir::cleanPath(f.installFolder().path());
-                        rig.withModal([&] { f.instellingen->trigger(); }, [&](QWidget* w) {
-                            auto* preferences = qobject_cast<DefaultDirectoryWindow*>(w);
-                            if (!preferences) return;
-                            rig.check(preferences, "Form16 just opened");
-                            rig.withModal([&] { hitcheck::clickThrough(preferences->Command1); }, [&](QWidget* c) {
-                                auto* chooser = qobject_cast<DirectoryChooserDialog*>(c);
-                                if (!chooser) return;
-                                rig.check(chooser, "Form17 just opened");
-                                rig.checkWithPicks(chooser, "a drive picked");
-                                hitcheck::clickThrough(chooser->Command3);
-                                HitRig::settle();
-                                if (chooser->Dir1->folder() != install) return;
-                                rig.check(chooser, "Default pressed");
-                                if (!openFolderItem(chooser->Dir1, "data")) return;
-                                rig.check(chooser, "a folder opened");
-                                hitcheck::clickThrough(chooser->Command1);
-                                HitRig::settle();
-                            });
-                            if (preferences->Label1->text() != QDir::toNativeSeparators(rig.dataFolder())) return;
-                            rig.check(preferences, "Form16 after the choice");
-                        });
+                        rig.withModal([&] { f.instellingen->trigger(); },
+                                      [&](QWidget* w) {
+                                          auto* preferences = qobject_cast<DefaultDirectoryWindow*>(w);
+                                          if (!preferences) return;
+                                          rig.check(preferences, "Form16 just opened");
+                                          rig.withModal([&] { hitcheck::clickThrough(preferences->Command1); },
+                                                        [&](QWidget* c) {
+                                                            auto* chooser = qobject_cast<DirectoryChooserDialog*>(c);
+                                                            if (!chooser) return;
+                                                            rig.check(chooser, "Form17 just opened");
+                                                            rig.checkWithPicks(chooser, "a drive picked");
+                                                            hitcheck::clickThrough(chooser->Command3);
+                                                            HitRig::settle();
+                                                            if (chooser->Dir1->folder() != install) return;
+                                                            rig.check(chooser, "Default pressed");
+                                                            if (!openFolderItem(chooser->Dir1, "data")) return;
+                                                            rig.check(chooser, "a folder opened");
+                                                            hitcheck::clickThrough(chooser->Command1);
+                                                            HitRig::settle();
+                                                        });
+                                          if (preferences->Label1->text() != QDir::toNativeSeparators(rig.dataFolder()))
+                                              return;
+                                          rig.check(preferences, "Form16 after the choice");
+                                      });
                     }});
 
     rows.push_back({"Form17 default directory", "the directory cannot be stored", [](HitRig& rig) {
@@ -286,16 +295,19 @@ std::vector<HitState> fileWindowStates()
                         QFile::remove(f.installFolder().filePath("directory.qcf"));
                         QDir(f.installFolder().path()).mkdir("directory.qcf");
                         rig.showMessageBoxes();
-                        rig.withModal([&] { f.instellingen->trigger(); }, [&](QWidget* w) {
-                            auto* preferences = qobject_cast<DefaultDirectoryWindow*>(w);
-                            if (!preferences) return;
-                            rig.withModal([&] { hitcheck::clickThrough(preferences->Command1); }, [&](QWidget* c) {
-                                auto* chooser = qobject_cast<DirectoryChooserDialog*>(c);
-                                if (!chooser) return;
-                                checkMessage(rig, chooser->Command1, "the directory cannot be stored");
-                                rig.check(chooser, "after the refusal");
-                            });
-                        });
+                        rig.withModal([&] { f.instellingen->trigger(); },
+                                      [&](QWidget* w) {
+                                          auto* preferences = qobject_cast<DefaultDirectoryWindow*>(w);
+                                          if (!preferences) return;
+                                          rig.withModal([&] { hitcheck::clickThrough(preferences->Command1); },
+                                                        [&](QWidget* c) {
+                                                            auto* chooser = qobject_cast<DirectoryChooserDialog*>(c);
+                                                            if (!chooser) return;
+                                                            checkMessage(rig, chooser->Command1,
+                                                                         "the directory cannot be stored");
+                                                            rig.check(chooser, "after the refusal");
+                                                        });
+                                      });
                     }});
     return rows;
 }

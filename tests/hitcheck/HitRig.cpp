@@ -86,7 +86,8 @@ void HitRig::settle(int ms)
 
 // ------------------------------------------------------------------ states
 
-bool HitRig::load(int typeCode, const std::vector<int>& image, const std::function<void(ModuleSimulator::Config&)>& shape)
+bool HitRig::load(int typeCode, const std::vector<int>& image,
+                  const std::function<void(ModuleSimulator::Config&)>& shape)
 {
     ModuleSimulator::Config c;
     c.typeCode = typeCode;
@@ -257,6 +258,7 @@ void HitRig::checkWithPicks(QWidget* window, const QString& state, const std::fu
     const int picks = pickwalk::walk(
         window, [&](const QString& picks) { addFindings(window, state, picks); }, skip, {},
         [&](const QString& picks) { clickWithRealPointer(window, state, picks); });
-    if (qEnvironmentVariableIsSet("TQ_HIT_VERBOSE")) qInfo("%s, %s: %d picks", qPrintable(window->objectName()), qPrintable(state), picks);
+    if (qEnvironmentVariableIsSet("TQ_HIT_VERBOSE"))
+        qInfo("%s, %s: %d picks", qPrintable(window->objectName()), qPrintable(state), picks);
     ++checks_;
 }

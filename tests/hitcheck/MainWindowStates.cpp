@@ -28,18 +28,15 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {ModuleType::Relay, "relay"},         {ModuleType::DcRelay, "DC relay"},  {ModuleType::Dimmer, "dimmer"},
-    {ModuleType::Lumora, "Lumora"},       {ModuleType::Master, "master"},     {ModuleType::Temperature, "temperature"},
-    {ModuleType::Display, "display"},     {ModuleType::Alarm, "alarm"},       {ModuleType::Audio, "audio"},
+    {ModuleType::Relay, "relay"},           {ModuleType::DcRelay, "DC relay"}, {ModuleType::Dimmer, "dimmer"},
+    {ModuleType::Lumora, "Lumora"},         {ModuleType::Master, "master"},    {ModuleType::Temperature, "temperature"},
+    {ModuleType::Display, "display"},       {ModuleType::Alarm, "alarm"},      {ModuleType::Audio, "audio"},
     {ModuleType::Simulation, "simulation"}, {ModuleType::Ir, "I.R."},
 };
 
 // The kind list's picks and the panel's own lists (address, header values);
 // a pick in the language or port menu is no control of the window.
-void checkMainWindow(HitRig& rig, const QString& state)
-{
-    rig.checkWithPicks(&rig.form(), state);
-}
+void checkMainWindow(HitRig& rig, const QString& state) { rig.checkWithPicks(&rig.form(), state); }
 
 void writePdf(const QString& path)
 {
@@ -62,8 +59,7 @@ std::vector<HitState> mainWindowStates()
                             if (!rig.load(type)) return;
                             checkMainWindow(rig, "loaded");
                         }});
-        rows.push_back({"Form1 main window", std::string("a ") + k.name + " module file opened",
-                        [type](HitRig& rig) {
+        rows.push_back({"Form1 main window", std::string("a ") + k.name + " module file opened", [type](HitRig& rig) {
                             if (!rig.openFile(type)) return;
                             checkMainWindow(rig, "file opened");
                         }});

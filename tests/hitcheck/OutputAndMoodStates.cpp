@@ -177,14 +177,14 @@ std::vector<HitState> outputAndMoodStates()
     // --- Form9 ---
     for (const RelayKind& k : kRelayKinds) {
         const int type = k.type;
-        rows.push_back({"Form9 output functions", std::string("opened for a ") + k.name
-                                                      + " module loaded, an output chosen, every pick",
+        rows.push_back({"Form9 output functions",
+                        std::string("opened for a ") + k.name + " module loaded, an output chosen, every pick",
                         [type](HitRig& rig) {
                             if (!rig.load(type)) return;
                             withOutputEditor(rig, [&](OutputFunctionEditor* w) { checkOutputEditor(rig, w); });
                         }});
-        rows.push_back({"Form9 output functions", std::string("opened for a ") + k.name
-                                                      + " module file, an output chosen, every pick",
+        rows.push_back({"Form9 output functions",
+                        std::string("opened for a ") + k.name + " module file, an output chosen, every pick",
                         [type](HitRig& rig) {
                             if (!rig.openFile(type)) return;
                             withOutputEditor(rig, [&](OutputFunctionEditor* w) { checkOutputEditor(rig, w); });
@@ -214,21 +214,22 @@ std::vector<HitState> outputAndMoodStates()
                     }});
 
     // --- Form10 ---
-    rows.push_back({"Form10 moods", "opened after the block's read, each mood picked, an action described, opened again",
-                    [](HitRig& rig) {
-                        if (!loadMaster(rig)) return;
-                        withMoodEditor(rig, [&](MoodEditor* w) {
-                            rig.checkWithPicks(w, "opened");
-                            if (!chooseMood(w, 1)) return;
-                            for (int column = 0; column < 3; ++column) {
-                                hitcheck::clickThroughAt(w->Grid7->viewport(),
-                                                         w->Grid7->visualRect(w->Grid7->model()->index(0, column)).center());
-                                rig.check(w, QStringLiteral("action %1 described").arg(column + 1));
-                            }
-                        });
-                        // The next press opens the window on the block held, without a read.
-                        withMoodEditor(rig, [&](MoodEditor* w) { rig.check(w, "opened again"); });
-                    }});
+    rows.push_back(
+        {"Form10 moods", "opened after the block's read, each mood picked, an action described, opened again",
+         [](HitRig& rig) {
+             if (!loadMaster(rig)) return;
+             withMoodEditor(rig, [&](MoodEditor* w) {
+                 rig.checkWithPicks(w, "opened");
+                 if (!chooseMood(w, 1)) return;
+                 for (int column = 0; column < 3; ++column) {
+                     hitcheck::clickThroughAt(w->Grid7->viewport(),
+                                              w->Grid7->visualRect(w->Grid7->model()->index(0, column)).center());
+                     rig.check(w, QStringLiteral("action %1 described").arg(column + 1));
+                 }
+             });
+             // The next press opens the window on the block held, without a read.
+             withMoodEditor(rig, [&](MoodEditor* w) { rig.check(w, "opened again"); });
+         }});
     rows.push_back({"Form10 moods", "the block's read cut short: the main window while it reads, its message",
                     [](HitRig& rig) {
                         if (!loadMaster(rig)) return;
@@ -288,8 +289,9 @@ std::vector<HitState> outputAndMoodStates()
                             };
                             for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "Z"}) {
                                 if (!pick(w, "Combo32", QString::fromLatin1(letter))) return;
-                                rig.checkWithPicks(w, QStringLiteral("action picker, letter %1").arg(QLatin1String(letter)),
-                                                   moodOrLetter);
+                                rig.checkWithPicks(
+                                    w, QStringLiteral("action picker, letter %1").arg(QLatin1String(letter)),
+                                    moodOrLetter);
                             }
                         });
                     }});
@@ -314,7 +316,8 @@ std::vector<HitState> outputAndMoodStates()
                         rig.showMessageBoxes();
                         withMoodEditor(rig, [&](MoodEditor* w) {
                             if (!editCell(w, 1, 2) || !w->Frame17->isVisible()) return;
-                            if (!pick(w, "Combo32", "Z") || !pick(w, "Combo3", "43") || !pick(w, "Combo4", "01")) return;
+                            if (!pick(w, "Combo32", "Z") || !pick(w, "Combo3", "43") || !pick(w, "Combo4", "01"))
+                                return;
                             rig.check(w, "a Marendo code picked");
                             rig.withModal([&] { hitcheck::clickThrough(w->Command30); },
                                           [&](QWidget* box) { rig.check(box, "the end mark message"); });

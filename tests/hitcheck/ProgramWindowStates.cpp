@@ -52,8 +52,9 @@ std::vector<HitState> programWindowStates()
                                 auto* window = qobject_cast<ProgramListWindow*>(w);
                                 if (!window) return;
                                 rig.check(w, "opened");
-                                hitcheck::clickThroughAt(window->Grid->viewport(),
-                                                         window->Grid->visualRect(window->Grid->model()->index(0, 1)).center());
+                                hitcheck::clickThroughAt(
+                                    window->Grid->viewport(),
+                                    window->Grid->visualRect(window->Grid->model()->index(0, 1)).center());
                                 rig.check(w, "a used row chosen");
                             });
                         }});

@@ -57,10 +57,14 @@ std::vector<int> imageOf(int type)
     image[FunctionSlot::SecondFunctionTimeCell] = 3;
     if (type == ModuleType::Master) {
         // "D" a DC relay: a letter the master's pickers find their kind for.
-        setInstallationList(image, {{'A', ModuleType::Relay},      {'B', ModuleType::Dimmer},
-                                    {'C', ModuleType::Temperature}, {'D', ModuleType::DcRelay},
-                                    {'E', ModuleType::Lumora},      {'F', ModuleType::Alarm},
-                                    {'G', ModuleType::Display},     {'H', ModuleType::Simulation},
+        setInstallationList(image, {{'A', ModuleType::Relay},
+                                    {'B', ModuleType::Dimmer},
+                                    {'C', ModuleType::Temperature},
+                                    {'D', ModuleType::DcRelay},
+                                    {'E', ModuleType::Lumora},
+                                    {'F', ModuleType::Alarm},
+                                    {'G', ModuleType::Display},
+                                    {'H', ModuleType::Simulation},
                                     {'I', ModuleType::Audio}});
     }
     return image;
@@ -173,8 +177,7 @@ std::vector<HitState> pushButtonEditorStates()
                             openEditor(rig, k.pressTime,
                                        [&](PushButtonFunctionEditor* e) { rig.checkWithPicks(e, "opened"); });
                         }});
-        rows.push_back({"Form8 second-function press time", "after a module file was opened" + of,
-                        [k](HitRig& rig) {
+        rows.push_back({"Form8 second-function press time", "after a module file was opened" + of, [k](HitRig& rig) {
                             if (!openKindFile(rig, k.type)) return;
                             openEditor(rig, k.pressTime, [&](PushButtonFunctionEditor* e) { rig.check(e, "opened"); });
                         }});

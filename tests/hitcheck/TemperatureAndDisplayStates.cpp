@@ -83,10 +83,7 @@ void temperatureModule(Sim::Config& c)
     c.linesByCommand["T83000"] = Sim::dataLines({21, 99, 7, 0, 0, 0, 0, 0}, 2064);
 }
 
-bool loadTemperature(HitRig& rig)
-{
-    return rig.load(ModuleType::Temperature, {}, temperatureModule);
-}
+bool loadTemperature(HitRig& rig) { return rig.load(ModuleType::Temperature, {}, temperatureModule); }
 
 // The module now stops each block read after `lines` lines and stays silent.
 void cutReadsShort(HitRig& rig, int lines)
@@ -161,10 +158,7 @@ void displayModule(Sim::Config& c)
     c.linesByCommand["T85000"] = Sim::dataLines(weekdayNames(), 6000);
 }
 
-bool loadDisplay(HitRig& rig)
-{
-    return rig.load(ModuleType::Display, {}, displayModule);
-}
+bool loadDisplay(HitRig& rig) { return rig.load(ModuleType::Display, {}, displayModule); }
 
 bool openDisplayFile(HitRig& rig)
 {

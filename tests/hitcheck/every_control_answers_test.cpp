@@ -14,8 +14,9 @@ namespace {
 std::vector<HitState> allStates()
 {
     std::vector<HitState> all;
-    for (auto family : {mainWindowStates, programWindowStates, fileWindowStates, diagnosticsStates, pushButtonEditorStates,
-                        outputAndMoodStates, alarmAndIrStates, temperatureAndDisplayStates, audioAndSimulationStates})
+    for (auto family :
+         {mainWindowStates, programWindowStates, fileWindowStates, diagnosticsStates, pushButtonEditorStates,
+          outputAndMoodStates, alarmAndIrStates, temperatureAndDisplayStates, audioAndSimulationStates})
         for (HitState& s : family()) all.push_back(std::move(s));
     return all;
 }
@@ -49,5 +50,5 @@ TEST_P(EveryControl, AnswersARealClick)
                                           << rig.findings().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryControl, ::testing::Combine(::testing::ValuesIn(allStates()), ::testing::Values(1, 2)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Windows, EveryControl,
+                         ::testing::Combine(::testing::ValuesIn(allStates()), ::testing::Values(1, 2)), caseName);

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Rule {
-    std::vector<std::string> folder;  // path parts, "*" for any one
+    std::vector<std::string> folder;   // path parts, "*" for any one
     std::vector<std::string> allowed;  // folders, as "a/b"
     bool noWidgets = false;
     int line = 0;

@@ -24,7 +24,8 @@ public:
     {
         termios raw{};
         cfmakeraw(&raw);
-        if (::openpty(&master_, &slave_, nullptr, &raw, nullptr) == 0) device_ = QString::fromLocal8Bit(::ttyname(slave_));
+        if (::openpty(&master_, &slave_, nullptr, &raw, nullptr) == 0)
+            device_ = QString::fromLocal8Bit(::ttyname(slave_));
     }
     ~PseudoTerminal()
     {

@@ -22,8 +22,7 @@ TEST(SerialPorts, AdaptersFirstThenBuiltInPortsEachByName)
     const char* expected[] = {"/dev/ttyACM0", "/dev/ttyUSB2", "/dev/ttyUSB10", "/dev/ttyS0", "/dev/ttyS1",
                               // Beyond the list: the built-in port of that number.
                               "/dev/ttyS5", "/dev/ttyS6", "/dev/ttyS7"};
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(serialDeviceForPort(n, home.path(), &listed), expected[n - 1]) << "COM" << n;
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(serialDeviceForPort(n, home.path(), &listed), expected[n - 1]) << "COM" << n;
 }
 
 TEST(SerialPorts, AComFilePinsThePort)

@@ -27,7 +27,9 @@ TEST(SettingsFile, FirstFieldOfTheFirstLine)
         {"-5\r\n", Kind::Number, -5, "-5"},
         {"+7\n", Kind::Number, 7, "+7"},
         {"12\r\n34\r\n", Kind::Number, 12, "12"},
-        {"\xEF\xBB\xBF" "2\r\n", Kind::Number, 2, "2"},
+        {"\xEF\xBB\xBF"
+         "2\r\n",
+         Kind::Number, 2, "2"},
         {"", Kind::Missing, 0, ""},
         {"\r\n", Kind::Missing, 0, ""},
         {"  \t \r\n5\r\n", Kind::Missing, 0, ""},

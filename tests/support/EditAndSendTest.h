@@ -18,10 +18,7 @@
 
 class EditAndSendTest : public LinkedWindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(startWindow(foundModuleTimings(3000)));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startWindow(foundModuleTimings(3000))); }
 
     // An image of `cells` distinct values, with the address "C" (67) in cell
     // 121 as a module has it.

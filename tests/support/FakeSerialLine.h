@@ -21,7 +21,11 @@ public:
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
     qint64 bytesAvailable() const override { return open_ ? incoming_.size() : 0; }
-    void flush() override { incoming_.clear(); ++flushes; }
+    void flush() override
+    {
+        incoming_.clear();
+        ++flushes;
+    }
     bool write(const QByteArray& bytes) override;
     QByteArray read(qint64 maxSize) override;
     SerialError lastError() const override { return lastError_; }

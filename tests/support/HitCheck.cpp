@@ -100,7 +100,8 @@ QString describe(const QWidget* widget)
     for (const QWidget* p = widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         if (isOwnName(p->objectName())) path.prepend(p->objectName());
     path << (isOwnName(widget->objectName()) ? widget->objectName() : QStringLiteral("(unnamed)"));
-    QString out = path.join(QLatin1Char('/')) + QStringLiteral(" (") + QString::fromLatin1(widget->metaObject()->className());
+    QString out = path.join(QLatin1Char('/')) + QStringLiteral(" (")
+                  + QString::fromLatin1(widget->metaObject()->className());
     const QString text = caption(widget).simplified();
     if (!text.isEmpty()) out += QStringLiteral(" \"") + text.left(40) + QLatin1Char('"');
     return out + QLatin1Char(')');
@@ -129,7 +130,8 @@ QList<Target> targets(QWidget* window, QStringList* outOfSight)
         bool scrolled = false;
         const QRect part = visiblePart(c, &scrolled);
         if (part.isEmpty()) {
-            if (!scrolled && outOfSight) *outOfSight << describe(c) + QStringLiteral(" lies outside what its window shows");
+            if (!scrolled && outOfSight)
+                *outOfSight << describe(c) + QStringLiteral(" lies outside what its window shows");
             continue;
         }
         if (part != rectInWindow(c) && !scrolled && outOfSight)

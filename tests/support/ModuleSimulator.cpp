@@ -22,23 +22,14 @@ constexpr int LastDGraceMs = 50;
 // Characters a paced module may hand over at once after a late wake-up.
 constexpr int FifoDepth = 8;
 
-QByteArray threeDigits(int v)
-{
-    return QByteArray::number(1000 + (v % 1000 + 1000) % 1000).right(3);
-}
+QByteArray threeDigits(int v) { return QByteArray::number(1000 + (v % 1000 + 1000) % 1000).right(3); }
 }  // namespace
 
 ModuleSimulator::ModuleSimulator() : ModuleSimulator(Config{}) {}
 
-ModuleSimulator::ModuleSimulator(const Config& config) : config_(config)
-{
-    startedAt_ = Clock::now();
-}
+ModuleSimulator::ModuleSimulator(const Config& config) : config_(config) { startedAt_ = Clock::now(); }
 
-ModuleSimulator::~ModuleSimulator()
-{
-    stop();
-}
+ModuleSimulator::~ModuleSimulator() { stop(); }
 
 // --- lines ------------------------------------------------------------------
 
@@ -61,11 +52,30 @@ std::vector<int> ModuleSimulator::defaultImage(int typeCode)
     int cells = 0;
     int versionCell = -1;
     switch (typeCode) {
-    case 0: case 1: case 4: case 9: case 11: cells = 164; versionCell = 163; break;
-    case 5: cells = 293; versionCell = 148; break;
-    case 6: cells = 213; versionCell = 123; break;
-    case 7: cells = 185; versionCell = 124; break;
-    case 8: cells = 509; versionCell = 124; break;
+    case 0:
+    case 1:
+    case 4:
+    case 9:
+    case 11:
+        cells = 164;
+        versionCell = 163;
+        break;
+    case 5:
+        cells = 293;
+        versionCell = 148;
+        break;
+    case 6:
+        cells = 213;
+        versionCell = 123;
+        break;
+    case 7:
+        cells = 185;
+        versionCell = 124;
+        break;
+    case 8:
+        cells = 509;
+        versionCell = 124;
+        break;
     default: return {};
     }
     std::vector<int> image(static_cast<std::size_t>(cells), 0);
@@ -76,10 +86,7 @@ std::vector<int> ModuleSimulator::defaultImage(int typeCode)
     return image;
 }
 
-std::vector<QByteArray> ModuleSimulator::defaultLoadLines(int typeCode)
-{
-    return dataLines(defaultImage(typeCode));
-}
+std::vector<QByteArray> ModuleSimulator::defaultLoadLines(int typeCode) { return dataLines(defaultImage(typeCode)); }
 
 // --- life -------------------------------------------------------------------
 
@@ -256,10 +263,7 @@ qint64 ModuleSimulator::nowUs() const
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - startedAt_).count();
 }
 
-QByteArray ModuleSimulator::receivedOnceConnected() const
-{
-    return oneConnectRequestEach(received());
-}
+QByteArray ModuleSimulator::receivedOnceConnected() const { return oneConnectRequestEach(received()); }
 
 QByteArray ModuleSimulator::oneConnectRequestEach(const QByteArray& all)
 {
@@ -376,8 +380,7 @@ void ModuleSimulator::onInput(const QByteArray& bytes, Clock::time_point now)
     const qint64 atUs = std::chrono::duration_cast<std::chrono::microseconds>(now - startedAt_).count();
     if (config_.realPacing)
         inputDoneAt_ = std::max(inputDoneAt_, now) + characterTime() * static_cast<long>(bytes.size());
-    else
-        inputDoneAt_ = now;
+    else inputDoneAt_ = now;
     lastActivity_ = now;
     const Clock::time_point answerAt =
         std::max<Clock::time_point>(now + std::chrono::milliseconds(config_.answerDelayMs), inputDoneAt_);
@@ -425,8 +428,7 @@ void ModuleSimulator::onInput(const QByteArray& bytes, Clock::time_point now)
             if (!testStopFrame_.isEmpty()) testInput_.append(c);
             break;
         case Phase::Silent:
-        case Phase::Gone:
-            break;
+        case Phase::Gone: break;
         }
     }
     receivedChanged_.notify_all();
@@ -485,10 +487,8 @@ void ModuleSimulator::onCommand(const QByteArray& command)
     if (auto it = config_.openTests.find(command); it != config_.openTests.end() && !it->second.isEmpty())
         testStopFrame_ = it->second;
     std::vector<QByteArray> lines;
-    if (auto it = config_.linesByCommand.find(command); it != config_.linesByCommand.end())
-        lines = it->second;
-    else
-        lines = config_.loadLines.empty() ? defaultLoadLines(config_.typeCode) : config_.loadLines;
+    if (auto it = config_.linesByCommand.find(command); it != config_.linesByCommand.end()) lines = it->second;
+    else lines = config_.loadLines.empty() ? defaultLoadLines(config_.typeCode) : config_.loadLines;
 
     const Misbehaviour mis = config_.misbehaviour;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -522,10 +522,8 @@ void ModuleSimulator::onCommand(const QByteArray& command)
         ++loadsServed_;
         backToIdle();
     };
-    if (config_.sendStop)
-        queueLine("STOP", done);
-    else
-        out_.push_back({QByteArray(), done});
+    if (config_.sendStop) queueLine("STOP", done);
+    else out_.push_back({QByteArray(), done});
 }
 
 void ModuleSimulator::writeDue(Clock::time_point now)

@@ -34,39 +34,40 @@ class ModuleSimulator {
 public:
     enum class Misbehaviour {
         None,
-        Silent,                  // never sends anything, not even "M"
-        SilentAfterHandshake,    // takes the "D"s, then never answers
-        CutLineThenSilent,       // sends cutAfterLines whole lines, half the next, then nothing
-        VanishMidLoad,           // sends cutAfterLines whole lines, then closes its side
+        Silent,                     // never sends anything, not even "M"
+        SilentAfterHandshake,       // takes the "D"s, then never answers
+        CutLineThenSilent,          // sends cutAfterLines whole lines, half the next, then nothing
+        VanishMidLoad,              // sends cutAfterLines whole lines, then closes its side
         MLineBeforeIdentification,  // answers the first mLineTimes connect requests with mLine
     };
 
     struct Config {
-        int typeCode = 0;                      // identification "DISPL<typeCode>"
-        QByteArray identification;             // the line itself, when not empty (another kind, garbage)
-        std::vector<QByteArray> loadLines;     // lines of a load, without CR; empty: defaultLoadLines(typeCode)
+        int typeCode = 0;                   // identification "DISPL<typeCode>"
+        QByteArray identification;          // the line itself, when not empty (another kind, garbage)
+        std::vector<QByteArray> loadLines;  // lines of a load, without CR; empty: defaultLoadLines(typeCode)
         std::map<QByteArray, std::vector<QByteArray>> linesByCommand;  // lines for one command code
         // Commands of a test the user ends, with the bytes that end it (the
         // test's stop frame, "T99999\n\r"): after the command's lines the
         // module sends nothing, not even "M", until those bytes arrive.
         std::map<QByteArray, QByteArray> openTests;
-        bool sendStop = true;                  // "STOP" after the lines of a load
-        QByteArray sendAck = "M70000";         // answer to a "T7...." command
-        QByteArray garbageBeforeM;             // written before every "M"
-        QByteArray mLine = "M0000";            // the line of MLineBeforeIdentification
-        int mLineTimes = 1;                    // how many handshakes it spoils
+        bool sendStop = true;           // "STOP" after the lines of a load
+        QByteArray sendAck = "M70000";  // answer to a "T7...." command
+        QByteArray garbageBeforeM;      // written before every "M"
+        QByteArray mLine = "M0000";     // the line of MLineBeforeIdentification
+        int mLineTimes = 1;             // how many handshakes it spoils
         Misbehaviour misbehaviour = Misbehaviour::None;
         int cutAfterLines = 10;
-        bool realPacing = false;               // 9600 baud: one character per 1.0417 ms, both ways
+        bool realPacing = false;  // 9600 baud: one character per 1.0417 ms, both ways
         int readySignalPeriodMs = 10;
-        int readyAfterQuietMs = 150;           // quiet time after a transfer before "M" again
-        int answerDelayMs = 2;                 // the module's time to think before it answers
+        int readyAfterQuietMs = 150;  // quiet time after a transfer before "M" again
+        int answerDelayMs = 2;        // the module's time to think before it answers
         // Its time between the last "D" and its identification. The program
         // drops what came in while its "D"s went out once the last one is
         // written; an identification that came sooner than a busy machine
         // gets there would be dropped with it.
         int identificationDelayMs = 25;
-        int commandWaitMs = DefaultCommandWaitMs;  // quiet after its identification before it starts over (a refused module)
+        int commandWaitMs =
+            DefaultCommandWaitMs;  // quiet after its identification before it starts over (a refused module)
     };
 
     // The simulated module's wait for a command after its identification.
@@ -195,7 +196,7 @@ private:
     int mLinesSent_ = 0;
     Clock::time_point nextReadyAt_{};
     Clock::time_point lastActivity_{};
-    Clock::time_point inputDoneAt_{};   // when the bytes read so far have crossed the wire
+    Clock::time_point inputDoneAt_{};  // when the bytes read so far have crossed the wire
     Clock::time_point nextOutAt_{};
     std::deque<OutItem> out_;
     bool outIdle_ = true;  // nothing was waiting to go out at the last look

@@ -67,8 +67,9 @@ namespace {
 
 class Walker {
 public:
-    Walker(QWidget* window, const std::function<void(const QString&)>& atStep, const std::function<bool(QWidget*)>& skip,
-           Limits limits, const std::function<void(const QString&)>& atNewState)
+    Walker(QWidget* window, const std::function<void(const QString&)>& atStep,
+           const std::function<bool(QWidget*)>& skip, Limits limits,
+           const std::function<void(const QString&)>& atNewState)
         : window_(window), atStep_(atStep), atNewState_(atNewState), skip_(skip), limits_(limits)
     {
         seen_.insert(stateOf(window));

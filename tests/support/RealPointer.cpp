@@ -42,19 +42,13 @@ protected:
                 pressedOn = widget;
             }
             return true;
-        case QEvent::MouseButtonRelease:
-            released = true;
-            return true;
-        default:
-            return false;
+        case QEvent::MouseButtonRelease: released = true; return true;
+        default: return false;
         }
     }
 };
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+bool xdotool(const QStringList& arguments) { return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0; }
 
 }  // namespace
 

@@ -33,10 +33,7 @@ SmallFileSystem::~SmallFileSystem()
     if (!mountPoint_.isEmpty()) QDir(mountPoint_).removeRecursively();
 }
 
-QString SmallFileSystem::filePath(const QString& name) const
-{
-    return QDir(mountPoint_).filePath(name);
-}
+QString SmallFileSystem::filePath(const QString& name) const { return QDir(mountPoint_).filePath(name); }
 
 bool SmallFileSystem::fill()
 {

@@ -15,10 +15,8 @@ TestInstallFolder::TestInstallFolder()
 
 TestInstallFolder::~TestInstallFolder()
 {
-    if (hadHome_)
-        qputenv("TQTOOL_HOME", oldHome_);
-    else
-        qunsetenv("TQTOOL_HOME");
+    if (hadHome_) qputenv("TQTOOL_HOME", oldHome_);
+    else qunsetenv("TQTOOL_HOME");
 }
 
 bool TestInstallFolder::writeFile(const QString& name, const QByteArray& bytes) const

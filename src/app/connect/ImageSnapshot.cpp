@@ -12,11 +12,13 @@ auto tablesOf(Store& s, int type)
 {
     using T = std::conditional_t<std::is_const_v<Store>, const Table*, Table*>;
     switch (type) {
-    case ModuleType::Master: return std::vector<T>{&s.ModuleImage, &s.MoodImage, &s.TimeProgramTable, &s.LightProgramTable};
+    case ModuleType::Master:
+        return std::vector<T>{&s.ModuleImage, &s.MoodImage, &s.TimeProgramTable, &s.LightProgramTable};
     case ModuleType::Temperature:
         return std::vector<T>{&s.TempHeader, &s.TempSensorIds, &s.TempWeekTimes, &s.TempWeekSetpoints,
                               &s.TempLedIdsAndValves};
-    case ModuleType::Display: return std::vector<T>{&s.DisplayHeader, &s.DisplayImage1, &s.DisplayImage2, &s.WeekdayNameImage};
+    case ModuleType::Display:
+        return std::vector<T>{&s.DisplayHeader, &s.DisplayImage1, &s.DisplayImage2, &s.WeekdayNameImage};
     case ModuleType::Alarm: return std::vector<T>{&s.AlarmImage};
     case ModuleType::Audio: return std::vector<T>{&s.AudioImage};
     case ModuleType::Simulation: return std::vector<T>{&s.SimulationImage};

@@ -17,10 +17,7 @@
 namespace {
 // Opens a window after the current line has been handled, never from
 // inside the read; nothing when the main window has gone meanwhile.
-void later(QObject* context, std::function<void()> job)
-{
-    QTimer::singleShot(0, context, std::move(job));
-}
+void later(QObject* context, std::function<void()> job) { QTimer::singleShot(0, context, std::move(job)); }
 }  // namespace
 
 MainLinkView::MainLinkView(MainWindow& form)
@@ -30,10 +27,7 @@ MainLinkView::MainLinkView(MainWindow& form)
 
 MainLinkView::~MainLinkView() = default;
 
-QWidget* MainLinkView::control(MainControl c) const
-{
-    return form_.findChild<QWidget*>(QLatin1String(objectName(c)));
-}
+QWidget* MainLinkView::control(MainControl c) const { return form_.findChild<QWidget*>(QLatin1String(objectName(c))); }
 
 void MainLinkView::stepProgress() { progress_->step(); }
 

@@ -84,8 +84,7 @@ void ModuleLink::buildCancelButton()
     cancel_->setObjectName("CommandCancel");
     cancel_->setMinimumSize(120, 32);
     cancel_->hide();
-    if (auto* row = qobject_cast<QBoxLayout*>(form_.Frame1->layout()))
-        row->insertWidget(2, cancel_);
+    if (auto* row = qobject_cast<QBoxLayout*>(form_.Frame1->layout())) row->insertWidget(2, cancel_);
     connect(cancel_, &QPushButton::clicked, this, &ModuleLink::cancel);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form_);
     connect(escape, &QShortcut::activated, this, [this] {
@@ -110,12 +109,12 @@ void ModuleLink::later(std::function<void()> job) { QTimer::singleShot(0, this, 
 void ModuleLink::LoadModuleData()
 {
     if (busy()) return;
-    prepareStoreForLoad(store_);   // answer line, direction, loaded flags
-    panels_.clearPanelFields();    // address and header lists, version labels
+    prepareStoreForLoad(store_);  // answer line, direction, loaded flags
+    panels_.clearPanelFields();   // address and header lists, version labels
     if (!engine_->startSession(QStringLiteral("T80000"))) return;
     form_.Command1->setEnabled(false);
-    for (QPushButton* b : {panels_.Command7, panels_.Command8, panels_.Command9, panels_.Command10,
-                           panels_.Command11, panels_.Command12, panels_.Command20})
+    for (QPushButton* b : {panels_.Command7, panels_.Command8, panels_.Command9, panels_.Command10, panels_.Command11,
+                           panels_.Command12, panels_.Command20})
         b->setEnabled(false);
     form_.Bewaren->setEnabled(false);
     form_.Bewaren_als->setEnabled(true);

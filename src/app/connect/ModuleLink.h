@@ -105,9 +105,9 @@ private:
     std::unique_ptr<SendSequence> send_;
     std::unique_ptr<TransferEngine> engine_;
     QPushButton* cancel_ = nullptr;
-    bool sendEnabledBefore_ = false;  // Command2 before the transfer took it
-    std::unique_ptr<ImageSnapshot> snapshot_;  // the tables before a load, put back if it fails
+    bool sendEnabledBefore_ = false;               // Command2 before the transfer took it
+    std::unique_ptr<ImageSnapshot> snapshot_;      // the tables before a load, put back if it fails
     std::unique_ptr<WindowBeforeConnect> before_;  // the window before a first load, put back if it fails
-    std::unique_ptr<MasterScanLink> masterScan_;  // the master's configuration frame and bus scan
-    std::unique_ptr<LauncherContext> launchers_;  // what the editor launchers use
+    std::unique_ptr<MasterScanLink> masterScan_;   // the master's configuration frame and bus scan
+    std::unique_ptr<LauncherContext> launchers_;   // what the editor launchers use
 };

@@ -79,12 +79,10 @@ void InstallButtonEditorLaunchers(ModulePanels& panels, ModuleStore& store, Butt
 {
     ModulePanels* p = &panels;
     ModuleStore* s = &store;
-    auto buttons = [p, s, host] {
-        OpenButtonEditor(*s, ButtonEditorHostFor(*p, host), p->window());
-    };
-    auto pressTime = [p, s, host] {
-        OpenSecondFunctionTime(*s, ButtonEditorHostFor(*p, host), p->window());
-    };
-    for (const char* name : {"Command7", "Command14", "Command15"}) panels.setButtonHook(QString::fromLatin1(name), buttons);
-    for (const char* name : {"Command8", "Command13", "Command16"}) panels.setButtonHook(QString::fromLatin1(name), pressTime);
+    auto buttons = [p, s, host] { OpenButtonEditor(*s, ButtonEditorHostFor(*p, host), p->window()); };
+    auto pressTime = [p, s, host] { OpenSecondFunctionTime(*s, ButtonEditorHostFor(*p, host), p->window()); };
+    for (const char* name : {"Command7", "Command14", "Command15"})
+        panels.setButtonHook(QString::fromLatin1(name), buttons);
+    for (const char* name : {"Command8", "Command13", "Command16"})
+        panels.setButtonHook(QString::fromLatin1(name), pressTime);
 }

@@ -78,8 +78,8 @@ void showDiagnostics(LauncherContext& c, const OpenWindow& open, bool alarm)
     opening.moduleVersion = c.store.ModuleVersion;
     opening.alarmVersion = c.store.AlarmImage[detectors::VersionCell];
     opening.address = (alarm ? c.panels.Combo5 : c.panels.Combo2)->currentText();
-    const diagnostics::Plan plan =
-        alarm ? diagnostics::planAlarmDiagnostics(opening) : diagnostics::planDiagnostics(opening);
+    const diagnostics::Plan plan = alarm ? diagnostics::planAlarmDiagnostics(opening)
+                                         : diagnostics::planDiagnostics(opening);
     if (!plan.kindListEntry.isEmpty()) c.form.setKindListText(plan.kindListEntry);
 
     EngineDiagnosticsLink link(c.link, c.store);
@@ -97,16 +97,10 @@ void showDiagnostics(LauncherContext& c, const OpenWindow& open, bool alarm)
 }
 
 // Command12 of the relay family and master panel.
-void OpenDiagnostics(LauncherContext& c, const OpenWindow& open)
-{
-    showDiagnostics(c, open, false);
-}
+void OpenDiagnostics(LauncherContext& c, const OpenWindow& open) { showDiagnostics(c, open, false); }
 
 // Command3 of the alarm panel.
-void OpenAlarmDiagnostics(LauncherContext& c, const OpenWindow& open)
-{
-    showDiagnostics(c, open, true);
-}
+void OpenAlarmDiagnostics(LauncherContext& c, const OpenWindow& open) { showDiagnostics(c, open, true); }
 
 }  // namespace
 

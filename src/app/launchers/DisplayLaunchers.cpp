@@ -48,8 +48,8 @@ public:
 
 DisplayBlockRead& readOf(LauncherContext& c)
 {
-    auto* read = dynamic_cast<DisplayBlockRead*>(
-        c.link.findChild<QObject*>(QStringLiteral("DisplayBlockRead"), Qt::FindDirectChildrenOnly));
+    auto* read = dynamic_cast<DisplayBlockRead*>(c.link.findChild<QObject*>(QStringLiteral("DisplayBlockRead"),
+                                                                            Qt::FindDirectChildrenOnly));
     return read ? *read : *new DisplayBlockRead(&c.link);
 }
 
@@ -132,8 +132,8 @@ void startRead(LauncherContext& c, int block, const QString& title)
     if (button) ModulePanels::setNotLoadedMark(button, false);
 
     LauncherContext* context = &c;
-    const auto ended = QObject::connect(&c.link, &ModuleLink::transferEnded, &read,
-                                        [context] { readEnded(*context); }, Qt::SingleShotConnection);
+    const auto ended = QObject::connect(
+        &c.link, &ModuleLink::transferEnded, &read, [context] { readEnded(*context); }, Qt::SingleShotConnection);
     if (!c.link.startTransfer(QString::fromLatin1(kBlocks[block].readCode))) {
         // Another transfer runs, or the port would not open (that failure
         // has said so): the block stays to be read.

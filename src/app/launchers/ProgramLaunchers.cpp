@@ -24,8 +24,10 @@ struct ProgramBlock {
 ProgramBlock blockOf(ProgramKind kind)
 {
     if (kind == ProgramKind::Time)
-        return {"T82000", &ModulePanels::Command10, &BlockLoadedFlags::TimeProgramsLoaded, &ModuleStore::TimeProgramTable};
-    return {"T83000", &ModulePanels::Command11, &BlockLoadedFlags::LightProgramsLoaded, &ModuleStore::LightProgramTable};
+        return {"T82000", &ModulePanels::Command10, &BlockLoadedFlags::TimeProgramsLoaded,
+                &ModuleStore::TimeProgramTable};
+    return {"T83000", &ModulePanels::Command11, &BlockLoadedFlags::LightProgramsLoaded,
+            &ModuleStore::LightProgramTable};
 }
 
 ProgramWindowHost hostOf(LauncherContext& c)

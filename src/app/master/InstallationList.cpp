@@ -25,10 +25,7 @@ int typeCodeForAddIndex(int index)
 
 namespace {
 
-bool isEmptyAddress(const Table& image, int cell)
-{
-    return image.at(cell) == Empty;
-}
+bool isEmptyAddress(const Table& image, int cell) { return image.at(cell) == Empty; }
 
 }  // namespace
 
@@ -88,9 +85,6 @@ bool deleteEntry(Table& image, int row)
     return true;
 }
 
-void clear(Table& image)
-{
-    image.fill(FirstAddressCell, FirstTypeCell + Entries - 1, Empty);
-}
+void clear(Table& image) { image.fill(FirstAddressCell, FirstTypeCell + Entries - 1, Empty); }
 
 }  // namespace InstallationList

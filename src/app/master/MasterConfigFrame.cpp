@@ -57,8 +57,7 @@ private:
 
 }  // namespace
 
-MasterConfigFrame::MasterConfigFrame(ModuleStore& store, QWidget* parent)
-    : QGroupBox(parent), store_(store)
+MasterConfigFrame::MasterConfigFrame(ModuleStore& store, QWidget* parent) : QGroupBox(parent), store_(store)
 {
     setObjectName("Frame11");
     setMinimumWidth(320);
@@ -182,8 +181,8 @@ void MasterConfigFrame::setHeaders()
 {
     const int widths[3] = {1000, 1000, 2000};
     for (int c = 0; c < 3; ++c) Grid4->setColumnWidth(c, widths[c] / TwipsPerPixel);
-    Grid4->setHorizontalHeaderLabels(
-        {QStringLiteral("Module"), say(language(), "Adres", "Adresse"), QStringLiteral("Type")});
+    Grid4->setHorizontalHeaderLabels({QStringLiteral("Module"), say(language(), "Adres", "Adresse"),
+                                      QStringLiteral("Type")});
 }
 
 void MasterConfigFrame::showMasterConfig()

@@ -22,12 +22,12 @@ public:
     explicit MasterConfigFrame(ModuleStore& store, QWidget* parent = nullptr);
 
     // What the main window does for the frame.
-    std::function<void()> enableSendButton;     // a hand edit is to be sent
-    std::function<void()> startScan;            // start the "T80400" transfer
-    std::function<bool()> transferRunning;      // another transfer holds the link: no scan
-    std::function<void(bool)> setScanBusy;      // busy pointer, Frame1/Frame2 off (true) or back (false)
-    std::function<void()> showKindMaster;       // the kind list shows "KM2514"
-    std::function<void()> hideKindFrame;        // the frame takes the kind frame's (Frame3) place
+    std::function<void()> enableSendButton;  // a hand edit is to be sent
+    std::function<void()> startScan;         // start the "T80400" transfer
+    std::function<bool()> transferRunning;   // another transfer holds the link: no scan
+    std::function<void(bool)> setScanBusy;   // busy pointer, Frame1/Frame2 off (true) or back (false)
+    std::function<void()> showKindMaster;    // the kind list shows "KM2514"
+    std::function<void()> hideKindFrame;     // the frame takes the kind frame's (Frame3) place
 
     // Shows the frame with the list and the clock correction as they stand
     // in the image (the click of Command20).

@@ -67,8 +67,7 @@ PanelLayout layOut(QGroupBox* frame)
 
 }  // namespace
 
-ModulePanels::ModulePanels(ModuleStore& store, QWidget* parent)
-    : QWidget(parent), store_(store)
+ModulePanels::ModulePanels(ModuleStore& store, QWidget* parent) : QWidget(parent), store_(store)
 {
     setObjectName("ModulePanels");
     buildRelayPanel();
@@ -129,8 +128,7 @@ QComboBox* ModulePanels::makeList(List which, QWidget* parent)
     c->setMaximumWidth(120);
     lists_.insert(static_cast<int>(which), c);
     connect(c, &QComboBox::activated, this, [this, which](int index) { onPicked(which, index); });
-    connect(c->lineEdit(), &QLineEdit::textEdited, this,
-            [this, which](const QString& text) { onTyped(which, text); });
+    connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, which](const QString& text) { onTyped(which, text); });
     return c;
 }
 
@@ -139,9 +137,9 @@ void ModulePanels::buildRelayPanel()
     Frame2 = makeFrame("Frame2", this);
     auto l = layOut(Frame2);
     for (auto* b : {Command7 = makeButton("Command7", Frame2), Command8 = makeButton("Command8", Frame2),
-                    Command9 = makeButton("Command9", Frame2), Command10 = makeButton("Command10", Frame2),
-                    Command11 = makeButton("Command11", Frame2), Command20 = makeButton("Command20", Frame2),
-                    Command12 = makeButton("Command12", Frame2)})
+                   Command9 = makeButton("Command9", Frame2), Command10 = makeButton("Command10", Frame2),
+                   Command11 = makeButton("Command11", Frame2), Command20 = makeButton("Command20", Frame2),
+                   Command12 = makeButton("Command12", Frame2)})
         l.buttons->addWidget(b);
     l.buttons->addStretch();
     Label4 = makeLabel("Label4", Frame2);
@@ -162,7 +160,7 @@ void ModulePanels::buildAlarmPanel()
     Frame4 = makeFrame("Frame4", this);
     auto l = layOut(Frame4);
     for (auto* b : {Command14 = makeButton("Command14", Frame4), Command13 = makeButton("Command13", Frame4),
-                    Command4 = makeButton("Command4", Frame4), Command3 = makeButton("Command3", Frame4)}) {
+                   Command4 = makeButton("Command4", Frame4), Command3 = makeButton("Command3", Frame4)}) {
         b->show();
         l.buttons->addWidget(b);
     }
@@ -186,7 +184,7 @@ void ModulePanels::buildAudioPanel()
     Frame5 = makeFrame("Frame5", this);
     auto l = layOut(Frame5);
     for (auto* b : {Command15 = makeButton("Command15", Frame5), Command16 = makeButton("Command16", Frame5),
-                    Command17 = makeButton("Command17", Frame5)}) {
+                   Command17 = makeButton("Command17", Frame5)}) {
         b->show();
         l.buttons->addWidget(b);
     }
@@ -206,7 +204,7 @@ void ModulePanels::buildTemperaturePanel()
     Frame22 = makeFrame("Frame22", this);
     auto l = layOut(Frame22);
     for (auto* b : {Command38 = makeButton("Command38", Frame22), Command39 = makeButton("Command39", Frame22),
-                    Command40 = makeButton("Command40", Frame22)})
+                   Command40 = makeButton("Command40", Frame22)})
         l.buttons->addWidget(b);
     l.buttons->addStretch();
     Label37 = makeLabel("Label37", Frame22);
@@ -221,8 +219,8 @@ void ModulePanels::buildTemperaturePanel()
     Label34 = makeLabel("Label34", Frame22);
     Line8 = makeLine("Line8", Frame22);
     int row = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label37, Combo35, Line5, Label38, Combo36, Line6,
-                                                      Label39, Combo37, Line7, Label34, Line8})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label37, Combo35, Line5, Label38, Combo36, Line6, Label39,
+                                                      Combo37, Line7, Label34, Line8})
         l.fields->addWidget(w, row++, 0);
     l.fields->setRowStretch(row, 1);
 }
@@ -296,8 +294,7 @@ void ModulePanels::applyPanel(const panels::PanelPlan& plan, int lang)
     const int t = plan.typeCode;
     // Kind preamble.
     if (t == Temperature) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Label38, Label39, Combo36, Combo37, Line7, Line8})
-            w->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{Label38, Label39, Combo36, Combo37, Line7, Line8}) w->show();
     }
     if (plan.send) return;
     // Load preamble.
@@ -375,8 +372,7 @@ void ModulePanels::plainLoadPanel(int t, int lang)
         Command15->setText(buttonsText);
         Command16->setText(secondText);
         if (t == Audio) Command17->setText(say(lang, "Audio instellingen", "Instellen audio"));
-        else if (t == Simulation)
-            Command17->setText(say(lang, "Simulatie instellingen", "Configuration simulation"));
+        else if (t == Simulation) Command17->setText(say(lang, "Simulatie instellingen", "Configuration simulation"));
         else Command17->setText(say(lang, "IR instellingen", "Configuration IR"));
         break;
     case Temperature:
@@ -388,16 +384,13 @@ void ModulePanels::plainLoadPanel(int t, int lang)
         if (t == Temperature) {
             Label38->setText(say(lang, "Aantal ruimtes", "Nombre de pièces"));
             Label39->setText(say(lang, "Tolerantie", "Tolérance"));
-            for (QWidget* w : std::initializer_list<QWidget*>{Label38, Label39, Combo36, Combo37, Line7})
-                w->show();
+            for (QWidget* w : std::initializer_list<QWidget*>{Label38, Label39, Combo36, Combo37, Line7}) w->show();
             Command38->setText(say(lang, "ID nummers en uitgangen kleppen", "Numéros ID et sorties des vannes"));
             Command39->setText(say(lang, "Instellingen periodes en temperaturen",
                                    "Paramétrage périodes et températures"));
-            Command40->setText(say(lang, "Actuele temperaturen (diagnose)",
-                                   "Températures actuelles (diagnostics)"));
+            Command40->setText(say(lang, "Actuele temperaturen (diagnose)", "Températures actuelles (diagnostics)"));
         } else {
-            for (QWidget* w : std::initializer_list<QWidget*>{Label38, Label39, Combo36, Combo37, Line7})
-                w->hide();
+            for (QWidget* w : std::initializer_list<QWidget*>{Label38, Label39, Combo36, Combo37, Line7}) w->hide();
             Command38->setText(say(lang, "LCD Scherm N°1", "Ecran LCD N°1"));
             Command39->setText(say(lang, "LCD Scherm N°2", "Ecran LCD N°2"));
             Command40->setText(say(lang, "Algemene gegevens", "Données génerales"));
@@ -417,8 +410,7 @@ void ModulePanels::plainLoadPanel(int t, int lang)
             setNotLoadedMark(Command40, false);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -77,21 +77,19 @@ public:
     QWidget* control(const QString& name) const;
 
     // --- controls, by the names the rest of the program knows them by ---
-    QGroupBox* Frame2 = nullptr;   // relay, DC relay, dimmer, Lumora, master
-    QGroupBox* Frame4 = nullptr;   // alarm
-    QGroupBox* Frame5 = nullptr;   // audio interface, simulation, I.R.
-    QGroupBox* Frame22 = nullptr;  // temperature, display
+    QGroupBox* Frame2 = nullptr;           // relay, DC relay, dimmer, Lumora, master
+    QGroupBox* Frame4 = nullptr;           // alarm
+    QGroupBox* Frame5 = nullptr;           // audio interface, simulation, I.R.
+    QGroupBox* Frame22 = nullptr;          // temperature, display
     MasterConfigFrame* Frame11 = nullptr;  // master configuration
 
-    QPushButton *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr,
-                *Command10 = nullptr, *Command11 = nullptr, *Command12 = nullptr,
-                *Command20 = nullptr;
+    QPushButton *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr, *Command10 = nullptr,
+                *Command11 = nullptr, *Command12 = nullptr, *Command20 = nullptr;
     QComboBox* Combo2 = nullptr;
     QLabel *Label4 = nullptr, *Label5 = nullptr;
     QFrame *Line2 = nullptr, *Line3 = nullptr;
 
-    QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command13 = nullptr,
-                *Command14 = nullptr;
+    QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command13 = nullptr, *Command14 = nullptr;
     QComboBox *Combo4 = nullptr, *Combo5 = nullptr;
     QLabel *Label3 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
 

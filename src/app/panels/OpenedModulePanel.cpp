@@ -24,15 +24,9 @@ Hook& hook()
 }
 }  // namespace
 
-void setHook(Hook h)
-{
-    hook() = std::move(h);
-}
+void setHook(Hook h) { hook() = std::move(h); }
 
-bool hasHook()
-{
-    return static_cast<bool>(hook());
-}
+bool hasHook() { return static_cast<bool>(hook()); }
 
 namespace {
 
@@ -83,7 +77,8 @@ void applyPlan(ModulePanels& panels, const OpenedPanelPlan::Plan& plan)
 
 void showDefault(MainWindow& form, ModuleStore& store)
 {
-    if (form.panels) applyPlan(*form.panels, OpenedPanelPlan::forKind(store.ModuleTypeCode, store.settings.LanguageCode));
+    if (form.panels)
+        applyPlan(*form.panels, OpenedPanelPlan::forKind(store.ModuleTypeCode, store.settings.LanguageCode));
     // A code of no kind leaves the kind list, name and picture as they were.
     const auto kind = panels::openedKindIdentity(store.ModuleTypeCode, store.settings.LanguageCode);
     form.keepFileIdentity(std::nullopt);

@@ -23,11 +23,13 @@ Plan forKind(int t, int lang)
         if (t == Temperature) {
             p.labels.push_back({"Label38", say(lang, "Aantal ruimtes", "Nombre de pièces")});
             p.labels.push_back({"Label39", say(lang, "Tolerantie", "Tolérance")});
-            p.lists << "Combo36" << "Combo37";
+            p.lists << "Combo36"
+                    << "Combo37";
             p.shown = {"Line7"};
-            p.buttons = {{"Command38", say(lang, "ID nummers en uitgangen kleppen", "Numéros ID et sorties des vannes")},
-                         {"Command39", say(lang, "Instellingen periodes en temperaturen",
-                                           "Paramétrage périodes et températures")}};
+            p.buttons = {
+                {"Command38", say(lang, "ID nummers en uitgangen kleppen", "Numéros ID et sorties des vannes")},
+                {"Command39",
+                 say(lang, "Instellingen periodes en temperaturen", "Paramétrage périodes et températures")}};
             p.hidden = {"Command40", "Label34"};
         } else {
             p.buttons = {{"Command38", say(lang, "LCD Scherm N°1", "Ecran LCD N°1")},

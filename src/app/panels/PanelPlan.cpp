@@ -21,15 +21,20 @@ struct IdentityRow {
 };
 
 constexpr IdentityRow kIdentities[] = {
-    {ModuleType::Relay, "KM2697/KM3697", "Relaismodule", "Module relais", "relais.bmp", "Relaismodule:", "Module relais:"},
-    {ModuleType::DcRelay, "KM2695/KM3739", "Relaismodule DC", "Module relais DC", "relais DC.bmp", "Relaismodule:", "Module relais:"},
+    {ModuleType::Relay, "KM2697/KM3697", "Relaismodule", "Module relais", "relais.bmp",
+     "Relaismodule:", "Module relais:"},
+    {ModuleType::DcRelay, "KM2695/KM3739", "Relaismodule DC", "Module relais DC", "relais DC.bmp",
+     "Relaismodule:", "Module relais:"},
     {ModuleType::Dimmer, "KM27XX/KM3734", "Dimmodule", "Module dimmer", "dimmer.bmp", "Dimmodule:", "Module dimmer:"},
     {ModuleType::Lumora, "KM2687", "Lumora module", "Module Lumora", "lumora.bmp", "Lumora module:", "Module Lumora:"},
-    {ModuleType::Temperature, "KM2564", "Temperatuurmodule", "Module température", "temp.bmp", "Temperatuurmodule:", "Module température:"},
+    {ModuleType::Temperature, "KM2564", "Temperatuurmodule", "Module température", "temp.bmp",
+     "Temperatuurmodule:", "Module température:"},
     {ModuleType::Display, "KM281X", "LCD module", "Module LCD", "lcd.bmp", "LCD controller:", "LCD controller:"},
     {ModuleType::Alarm, "KM2584", "Alarmmodule", "Module alarme", "alarm.bmp", "Alarmmodule:", "Module alarme:"},
-    {ModuleType::Audio, "KM2494", "Audio interface", "Interface audio", "audio.bmp", "Audio interface:", "Interface audio:"},
-    {ModuleType::Simulation, "KM2524", "Simulatiemodule", "Module simulation", "simu.bmp", "Simulatiemodule:", "Module simulation:"},
+    {ModuleType::Audio, "KM2494", "Audio interface", "Interface audio", "audio.bmp",
+     "Audio interface:", "Interface audio:"},
+    {ModuleType::Simulation, "KM2524", "Simulatiemodule", "Module simulation", "simu.bmp",
+     "Simulatiemodule:", "Module simulation:"},
     {ModuleType::Ir, "KM2504", "I.R. module", "Module I.R.", "ir.bmp", "I.R. module:", "Module I.R.:"},
     {ModuleType::Master, "KM2514", "Mastermodule", "Module master", "master.bmp", "Mastermodule:", "Module master:"},
 };
@@ -40,8 +45,11 @@ std::optional<KindIdentity> kindIdentity(int type, int lang)
 {
     for (const IdentityRow& r : kIdentities) {
         if (r.type != type) continue;
-        KindIdentity k{QString::fromUtf8(r.model), say(lang, r.nameNl, r.nameFr), QString::fromUtf8(r.bitmap),
-                       say(lang, r.frameNl, r.frameFr), {}};
+        KindIdentity k{QString::fromUtf8(r.model),
+                       say(lang, r.nameNl, r.nameFr),
+                       QString::fromUtf8(r.bitmap),
+                       say(lang, r.frameNl, r.frameFr),
+                       {}};
         if (type == ModuleType::Dimmer) {
             k.manuals.command31 = say(lang, "Meer info...", "Plus de données...");
             k.manuals.command32 = say(lang, "Meer info...", "Plus de données");

@@ -64,7 +64,6 @@ struct PanelPlan {
 };
 
 // The whole panel operation for one identified transfer.
-PanelPlan planModulePanel(int typeCode, const QString& pendingCommand, int operationMode,
-                          int languageCode);
+PanelPlan planModulePanel(int typeCode, const QString& pendingCommand, int operationMode, int languageCode);
 
 }  // namespace panels

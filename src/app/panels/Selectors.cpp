@@ -118,8 +118,7 @@ QString restoredText(const ModuleStore& store, List list, const QString& newText
         return storedText(store, list);
     case List::Combo36:
     case List::Combo37:
-    case List::Combo4:
-        return storedText(store, list);
+    case List::Combo4: return storedText(store, list);
     }
     return newText;
 }

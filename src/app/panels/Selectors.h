@@ -24,8 +24,8 @@ QStringList items(List list);
 // What a pick asks of the window after storing the value.
 struct PickResult {
     bool stored = false;
-    bool enableSend = false;   // Command2
-    bool enableSave = false;   // menu item Bewaren
+    bool enableSend = false;  // Command2
+    bool enableSave = false;  // menu item Bewaren
 };
 
 // A user's pick of item `index` whose text is `text`.

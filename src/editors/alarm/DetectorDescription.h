@@ -16,9 +16,9 @@ namespace DetectorDescription {
 constexpr int ShownMs = 20000;
 
 // The six kinds of the chooser, in the order of its options.
-constexpr std::array<DescribedKind, 6> ChooserKinds{DescribedKind::Relay,   DescribedKind::Dimmer,
+constexpr std::array<DescribedKind, 6> ChooserKinds{DescribedKind::Relay,       DescribedKind::Dimmer,
                                                     DescribedKind::Temperature, DescribedKind::DcRelay,
-                                                    DescribedKind::Audio,   DescribedKind::Lumora};
+                                                    DescribedKind::Audio,       DescribedKind::Lumora};
 
 struct Outcome {
     LabelUpdate update;         // Write, Clear, Keep or AskKind

@@ -60,8 +60,8 @@ QLabel* codeLabel(QWidget* parent, const char* name)
 ActionPickerOptions detectorPickerOptions()
 {
     ActionPickerOptions o = ActionPickerOptions::programEditors();
-    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::Temperature,
-               TargetKind::DcRelay, TargetKind::Audio, TargetKind::Lumora};
+    o.kinds = {TargetKind::Relay,   TargetKind::Dimmer, TargetKind::Temperature,
+               TargetKind::DcRelay, TargetKind::Audio,  TargetKind::Lumora};
     o.lookup = KindLookup::OwnAddressIsNoTarget;
 
     ActionPickerNames& n = o.names;
@@ -88,7 +88,8 @@ void DetectorEditor::showText(QComboBox* list, const QString& text)
     list->setEditText(text);
 }
 
-DetectorEditor::DetectorEditor(ModuleStore& store, AlarmEditorHost host, std::unique_ptr<DescriptionTimer> timer, QWidget* parent)
+DetectorEditor::DetectorEditor(ModuleStore& store, AlarmEditorHost host, std::unique_ptr<DescriptionTimer> timer,
+                               QWidget* parent)
     : QDialog(parent), store_(store), host_(std::move(host)), timer_(timer ? std::move(timer) : MakeDescriptionTimer())
 {
     setObjectName(QStringLiteral("Form13"));
@@ -383,7 +384,8 @@ void DetectorEditor::prepare()
     showNoDetector();
 
     if (alarm) {
-        if (const auto title = moduleWindowTitle(ModuleType::Alarm, l, host_.ownAddress ? host_.ownAddress() : QString()))
+        if (const auto title = moduleWindowTitle(ModuleType::Alarm, l,
+                                                 host_.ownAddress ? host_.ownAddress() : QString()))
             setWindowTitle(*title);
     }
 }
@@ -473,8 +475,8 @@ void DetectorEditor::LoadDetector()
 void DetectorEditor::showDetector(int d)
 {
     loadingDetector_ = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Frame4, Frame20, Label1, Label2, Label10, Label13,
-                                                      Check1, Check5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame3, Frame4, Frame20, Label1, Label2, Label10, Label13, Check1, Check5})
         w->setEnabled(true);
     Check6->show();
 
@@ -515,9 +517,9 @@ void DetectorEditor::showDetector(int d)
 void DetectorEditor::showNoDetector()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Frame3, Frame4, Frame20, Label1, Check1, Combo2, Check2, Option1, Option2, Combo3, Combo4, Combo5,
-             Combo6, Check3, Check7, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Frame5, Frame6,
-             Label13, Check5, Combo7, Label11, Label12, Label10})
+             Frame3, Frame4, Frame20, Label1,  Check1, Combo2, Check2,  Option1, Option2, Combo3, Combo4,
+             Combo5, Combo6, Check3,  Check7,  Label2, Label3, Label4,  Label5,  Label6,  Label7, Label8,
+             Label9, Frame5, Frame6,  Label13, Check5, Combo7, Label11, Label12, Label10})
         w->setEnabled(false);
     {
         // No detector: the box's handler has nothing to write.

@@ -48,7 +48,7 @@ class DetectorEditor : public QDialog {
 public:
     // `timer` empties the description line; none: a real timer.
     DetectorEditor(ModuleStore& store, AlarmEditorHost host, std::unique_ptr<DescriptionTimer> timer = {},
-           QWidget* parent = nullptr);
+                   QWidget* parent = nullptr);
     ~DetectorEditor() override;
 
     // The opening's part before the window is shown: the module kind list,
@@ -98,55 +98,55 @@ public:
     void done(int result) override;
 
     // --- controls, by the names the program knows them by ---
-    QGroupBox* Frame1 = nullptr;      // "Detectoren:"
-    QComboBox* Combo1 = nullptr;      // detector list
-    QCheckBox* Check6 = nullptr;      // in service
-    QGroupBox* Frame20 = nullptr;     // "Instellingen:"
-    QGroupBox* Frame9 = nullptr;      // "Omschrijving:"
-    QLabel* Label16 = nullptr;        // the sentence
-    QGroupBox* Frame10 = nullptr;     // kind chooser
-    QRadioButton *Option4 = nullptr, *Option3 = nullptr, *Option15 = nullptr, *Option16 = nullptr,
-                 *Option18 = nullptr, *Option7 = nullptr;
+    QGroupBox* Frame1 = nullptr;   // "Detectoren:"
+    QComboBox* Combo1 = nullptr;   // detector list
+    QCheckBox* Check6 = nullptr;   // in service
+    QGroupBox* Frame20 = nullptr;  // "Instellingen:"
+    QGroupBox* Frame9 = nullptr;   // "Omschrijving:"
+    QLabel* Label16 = nullptr;     // the sentence
+    QGroupBox* Frame10 = nullptr;  // kind chooser
+    QRadioButton *Option4 = nullptr, *Option3 = nullptr, *Option15 = nullptr, *Option16 = nullptr, *Option18 = nullptr,
+                 *Option7 = nullptr;
     QPushButton* Command4 = nullptr;  // leaves the chooser
 
-    QGroupBox* Frame3 = nullptr;      // action on trigger and the condition
+    QGroupBox* Frame3 = nullptr;  // action on trigger and the condition
     QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;         // code text of the action on trigger
-    QCheckBox* Check1 = nullptr;      // "Geen conditie"
-    QGroupBox* Frame5 = nullptr;      // "Licht:"
+    QLabel* Label1 = nullptr;     // code text of the action on trigger
+    QCheckBox* Check1 = nullptr;  // "Geen conditie"
+    QGroupBox* Frame5 = nullptr;  // "Licht:"
     QCheckBox* Check2 = nullptr;
     QLabel* Label3 = nullptr;
-    QComboBox* Combo2 = nullptr;      // light threshold
-    QGroupBox* Frame6 = nullptr;      // "Tijd:"
-    QCheckBox* Check3 = nullptr;      // no period
+    QComboBox* Combo2 = nullptr;  // light threshold
+    QGroupBox* Frame6 = nullptr;  // "Tijd:"
+    QCheckBox* Check3 = nullptr;  // no period
     QLabel* Label8 = nullptr;
     QLabel* Label4 = nullptr;
-    QComboBox* Combo3 = nullptr;      // period 1 from
+    QComboBox* Combo3 = nullptr;  // period 1 from
     QLabel* Label5 = nullptr;
-    QComboBox* Combo4 = nullptr;      // period 1 to
-    QCheckBox* Check7 = nullptr;      // no period 2
+    QComboBox* Combo4 = nullptr;  // period 1 to
+    QCheckBox* Check7 = nullptr;  // no period 2
     QLabel* Label9 = nullptr;
     QLabel* Label6 = nullptr;
-    QComboBox* Combo5 = nullptr;      // period 2 from
+    QComboBox* Combo5 = nullptr;  // period 2 from
     QLabel* Label7 = nullptr;
-    QComboBox* Combo6 = nullptr;      // period 2 to
+    QComboBox* Combo6 = nullptr;  // period 2 to
     QGroupBox* Frame7 = nullptr;
     QRadioButton* Option1 = nullptr;  // "EN"
     QRadioButton* Option2 = nullptr;  // "OF"
 
-    QGroupBox* Frame4 = nullptr;      // action at the end of the trigger and the delay
+    QGroupBox* Frame4 = nullptr;  // action at the end of the trigger and the delay
     QLabel* Label10 = nullptr;
-    QLabel* Label13 = nullptr;        // code text of the end action
-    QCheckBox* Check5 = nullptr;      // "Onmiddellijke actie"
+    QLabel* Label13 = nullptr;    // code text of the end action
+    QCheckBox* Check5 = nullptr;  // "Onmiddellijke actie"
     QLabel* Label11 = nullptr;
-    QComboBox* Combo7 = nullptr;      // delay in minutes
+    QComboBox* Combo7 = nullptr;  // delay in minutes
     QLabel* Label12 = nullptr;
 
-    QGroupBox* Frame14 = nullptr;     // action editor
-    ActionPicker* Pickers = nullptr;  // Label32, Combo24, Combo21, ... Frame18, Frame2, Frame8
-    QCheckBox* Check4 = nullptr;      // "Geen actie"
-    QPushButton* Command24 = nullptr; // store
-    QPushButton* Command3 = nullptr;  // leave the action editor
+    QGroupBox* Frame14 = nullptr;      // action editor
+    ActionPicker* Pickers = nullptr;   // Label32, Combo24, Combo21, ... Frame18, Frame2, Frame8
+    QCheckBox* Check4 = nullptr;       // "Geen actie"
+    QPushButton* Command24 = nullptr;  // store
+    QPushButton* Command3 = nullptr;   // leave the action editor
 
     QPushButton* Command1 = nullptr;  // close
 

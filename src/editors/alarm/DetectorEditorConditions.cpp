@@ -25,8 +25,8 @@ bool DetectorEditor::handlersAsleep() const { return loadingDetector_ || selecte
 
 void DetectorEditor::applyConditionEnabling()
 {
-    const LightTimeCondition::Enabling e = LightTimeCondition::EnablingFor(
-        {Check1->isChecked(), Check2->isChecked(), Check3->isChecked(), Check7->isChecked()});
+    const LightTimeCondition::Enabling e = LightTimeCondition::EnablingFor({Check1->isChecked(), Check2->isChecked(),
+                                                                            Check3->isChecked(), Check7->isChecked()});
     for (QWidget* w : std::initializer_list<QWidget*>{Frame5, Frame6, Check2, Check3, Check7})
         w->setEnabled(e.lightAndTimeFrames);
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Label3}) w->setEnabled(e.lightList);
@@ -115,7 +115,8 @@ void DetectorEditor::ToggleImmediateAction()
     const bool immediate = Check5->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{Label11, Label12, Combo7}) w->setEnabled(!immediate);
     // Unticked: the delay stays 0 until minutes are picked.
-    if (immediate) store_.AlarmImage.set(DetectorSettings::endDelayCell(selectedDetector()), DetectorSettings::ImmediateAction);
+    if (immediate)
+        store_.AlarmImage.set(DetectorSettings::endDelayCell(selectedDetector()), DetectorSettings::ImmediateAction);
 }
 
 void DetectorEditor::setServiceCaption()
@@ -161,9 +162,7 @@ void DetectorEditor::StorePeriodStart(int period)
         c.setTo(period, LightTimeCondition::DayEnd);
         showText(to, QString());  // a To text that held no hour goes too
         break;
-    case LightTimeCondition::FromPick::StoreFrom:
-        c.setFrom(period, picked(from));
-        break;
+    case LightTimeCondition::FromPick::StoreFrom: c.setFrom(period, picked(from)); break;
     }
 }
 
@@ -176,16 +175,12 @@ void DetectorEditor::StorePeriodEnd(int period)
     if (!hour) return;
     Condition c(store_.AlarmImage, DetectorSettings::conditionCells(selectedDetector()));
     switch (LightTimeCondition::ToHourPicked(LightTimeCondition::FromFieldHour(from->currentText()), *hour)) {
-    case LightTimeCondition::ToPick::Drop:
-        showText(to, QString());
-        break;
+    case LightTimeCondition::ToPick::Drop: showText(to, QString()); break;
     case LightTimeCondition::ToPick::StoreDayEnd:
         showText(to, QString());
         c.setTo(period, LightTimeCondition::DayEnd);
         break;
-    case LightTimeCondition::ToPick::StoreTo:
-        c.setTo(period, picked(to));
-        break;
+    case LightTimeCondition::ToPick::StoreTo: c.setTo(period, picked(to)); break;
     }
 }
 

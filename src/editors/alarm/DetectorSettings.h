@@ -39,17 +39,17 @@ struct View {
     QString triggerCode;            // code texts ("C0401", "***")
     QString endCode;
 
-    bool noCondition = false;       // 60, 0, 25, 0, 25 with combination 0 or 1
-    std::optional<int> combination; // 1 AND, 0 OR; none: the options stay as they are
+    bool noCondition = false;        // 60, 0, 25, 0, 25 with combination 0 or 1
+    std::optional<int> combination;  // 1 AND, 0 OR; none: the options stay as they are
     bool noLight = false;
-    QString light;                  // empty with noLight
-    bool noTime = false;            // both periods (0, 25)
-    QString from1, to1;             // empty with noTime
+    QString light;        // empty with noLight
+    bool noTime = false;  // both periods (0, 25)
+    QString from1, to1;   // empty with noTime
     bool noSecondPeriod = false;
-    QString from2, to2;             // empty with noSecondPeriod
+    QString from2, to2;  // empty with noSecondPeriod
 
-    bool immediate = false;         // delay 0
-    QString delay;                  // empty when immediate
+    bool immediate = false;  // delay 0
+    QString delay;           // empty when immediate
 };
 
 // Reads detector d (0..11) and writes nothing.

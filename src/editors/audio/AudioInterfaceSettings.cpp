@@ -102,8 +102,8 @@ void AudioInterfaceSettings::buildWindow()
     zone->setColumnStretch(4, 1);
 
     // The boxes hold numbers up to 16, "#" for a count not set.
-    for (PickList* box : {Combo1.get(), Combo2.get(), Combo3.get(), Combo4.get(), Combo5.get(), Combo6.get(),
-                          Combo7.get()}) {
+    for (PickList* box :
+         {Combo1.get(), Combo2.get(), Combo3.get(), Combo4.get(), Combo5.get(), Combo6.get(), Combo7.get()}) {
         box->box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->box()->setMinimumContentsLength(3);
     }
@@ -134,7 +134,8 @@ void AudioInterfaceSettings::connectHandlers()
     Combo5->onTextChange = [this] { showZoneText(*Combo5, A::defaultVolumeCell(selectedZone())); };
     Combo7->onTextChange = [this] { showZoneText(*Combo7, A::secondaryVolumeCell(selectedZone())); };
     Combo6->onTextChange = [this] {
-        if (Combo2->text() != QLatin1String("#")) Combo6->setText(A::valueText(store_.AudioImage, A::gainCell(store_.AudioImage)));
+        if (Combo2->text() != QLatin1String("#"))
+            Combo6->setText(A::valueText(store_.AudioImage, A::gainCell(store_.AudioImage)));
     };
     Combo3->onTextChange = [this] { ClearZoneSelection(); };
 

@@ -30,17 +30,17 @@ public:
     std::function<void()> enableSend;
 
     // --- handlers ---
-    void PickZoneCount();            // pick in Combo1
-    void PickSourceCount();          // pick in Combo2
-    void SelectAudioZone();          // pick in Combo3
-    void PickDefaultSource();        // pick in Combo4
-    void PickDefaultVolume();        // pick in Combo5
-    void PickSecondaryVolume();      // pick in Combo7
-    void PickGain();                 // pick in Combo6
-    void StoreLoudness();            // state change of Check1
-    void ToggleSurround();           // state change of Check2
-    void ClearZoneSelection();       // text change of Combo3
-    void CloseAudioSettings();       // Command1
+    void PickZoneCount();        // pick in Combo1
+    void PickSourceCount();      // pick in Combo2
+    void SelectAudioZone();      // pick in Combo3
+    void PickDefaultSource();    // pick in Combo4
+    void PickDefaultVolume();    // pick in Combo5
+    void PickSecondaryVolume();  // pick in Combo7
+    void PickGain();             // pick in Combo6
+    void StoreLoudness();        // state change of Check1
+    void ToggleSurround();       // state change of Check2
+    void ClearZoneSelection();   // text change of Combo3
+    void CloseAudioSettings();   // Command1
 
     // The zone picked in Combo3 (0..15), -1 while Combo3 shows nothing.
     int selectedZone() const;

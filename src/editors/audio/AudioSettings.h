@@ -16,11 +16,11 @@ namespace AudioSettings {
 constexpr int SurroundFlagCell = 129;
 constexpr int SourceCountCell = 130;
 constexpr int ZoneCountCell = 131;
-constexpr int ZoneDefaultSourceCell = 133;   // + zone
-constexpr int ZoneLoudnessCell = 149;        // + zone
-constexpr int GainBySourceCountCell = 165;   // + sources - 1
-constexpr int ZoneDefaultVolumeCell = 181;   // + zone
-constexpr int SecondaryZoneVolumeCell = 197; // + zone
+constexpr int ZoneDefaultSourceCell = 133;    // + zone
+constexpr int ZoneLoudnessCell = 149;         // + zone
+constexpr int GainBySourceCountCell = 165;    // + sources - 1
+constexpr int ZoneDefaultVolumeCell = 181;    // + zone
+constexpr int SecondaryZoneVolumeCell = 197;  // + zone
 constexpr int MaxZones = 16;
 constexpr int MaxSources = 4;
 constexpr int NotSet = 42;

@@ -11,13 +11,13 @@
 // The page of a display image that the page editor (Form6) shows, as the
 // texts of its fields, and the two ways between image and fields.
 struct PageFields {
-    QString title;                                               // Text1
-    std::array<QString, displaylayout::Choices> names;           // Text2..Text10, Text12
-    QString mainFirstKey, mainSecondKey;                         // Text13, Text15 (the display's)
-    QString pageFirstKey, pageSecondKey;                         // Text14, Text16
-    QString typeText;                                            // Combo2
-    std::array<QString, displaylayout::Choices> letters;         // Combo3, Combo5 .. Combo21
-    std::array<QString, displaylayout::Choices> numbers;         // Combo4, Combo6 .. Combo22
+    QString title;                                        // Text1
+    std::array<QString, displaylayout::Choices> names;    // Text2..Text10, Text12
+    QString mainFirstKey, mainSecondKey;                  // Text13, Text15 (the display's)
+    QString pageFirstKey, pageSecondKey;                  // Text14, Text16
+    QString typeText;                                     // Combo2
+    std::array<QString, displaylayout::Choices> letters;  // Combo3, Combo5 .. Combo21
+    std::array<QString, displaylayout::Choices> numbers;  // Combo4, Combo6 .. Combo22
 };
 
 // Writes the fields into page `page` (0..5) of the image: title, main-screen

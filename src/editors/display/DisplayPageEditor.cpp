@@ -285,8 +285,9 @@ void DisplayPageEditor::LoadForm()
 
 std::array<QLineEdit*, 15> DisplayPageEditor::textFields() const
 {
-    return {Text1, nameBoxes[0], nameBoxes[1], nameBoxes[2], nameBoxes[3], nameBoxes[4], nameBoxes[5], nameBoxes[6],
-            nameBoxes[7], nameBoxes[8], nameBoxes[9], Text13, Text14, Text15, Text16};
+    return {Text1,        nameBoxes[0], nameBoxes[1], nameBoxes[2], nameBoxes[3],
+            nameBoxes[4], nameBoxes[5], nameBoxes[6], nameBoxes[7], nameBoxes[8],
+            nameBoxes[9], Text13,       Text14,       Text15,       Text16};
 }
 
 std::array<QComboBox*, 24> DisplayPageEditor::outputFields() const
@@ -567,8 +568,8 @@ void DisplayPageEditor::ConfirmAutomationOutputs()
     const automation::OutputTexts t{Combo23->currentText(), Combo24->currentText(), Combo25->currentText(),
                                     Combo26->currentText()};
     if (!automation::complete(t)) {
-        const bool ok = !askOkCancel || askOkCancel(displaytexts::incompleteTitle(lang()),
-                                                    displaytexts::incompleteText(lang()));
+        const bool ok = !askOkCancel
+                        || askOkCancel(displaytexts::incompleteTitle(lang()), displaytexts::incompleteText(lang()));
         if (!ok) Frame2->hide();
         return;
     }

@@ -71,36 +71,36 @@ public:
     std::function<bool(const QString& title, const QString& text)> askOkCancel;
 
     // --- controls, by the names the program knows them by ---
-    QGroupBox* Frame3 = nullptr;       // page list, title, type, main-screen keys
-    QComboBox* Combo1 = nullptr;       // page list
-    QLabel* Label2 = nullptr;          // "Omschrijving"
-    QLineEdit* Text1 = nullptr;        // title
-    QLabel* Label3 = nullptr;          // "Type scherm"
-    QComboBox* Combo2 = nullptr;       // page type (picks only)
-    QLabel* Label14 = nullptr;         // "Scroll" of the main screen
-    QLabel* Label16 = nullptr;         // "->"
+    QGroupBox* Frame3 = nullptr;  // page list, title, type, main-screen keys
+    QComboBox* Combo1 = nullptr;  // page list
+    QLabel* Label2 = nullptr;     // "Omschrijving"
+    QLineEdit* Text1 = nullptr;   // title
+    QLabel* Label3 = nullptr;     // "Type scherm"
+    QComboBox* Combo2 = nullptr;  // page type (picks only)
+    QLabel* Label14 = nullptr;    // "Scroll" of the main screen
+    QLabel* Label16 = nullptr;    // "->"
     QLineEdit* Text13 = nullptr;
-    QLabel* Label17 = nullptr;         // " <-"
+    QLabel* Label17 = nullptr;  // " <-"
     QLineEdit* Text15 = nullptr;
-    QGroupBox* Frame1 = nullptr;       // the ten choices, the page keys, Frame2
-    std::array<QLabel*, 10> choiceLabels{};       // Label4..Label13
-    std::array<QLineEdit*, 10> nameBoxes{};       // Text2..Text10, Text12
-    std::array<QComboBox*, 10> letterLists{};     // Combo3, Combo5 .. Combo21
-    std::array<QComboBox*, 10> numberLists{};     // Combo4, Combo6 .. Combo22
-    std::array<QPushButton*, 10> outputButtons{}; // Command2..Command11
-    QLabel* Label15 = nullptr;         // "Scroll" of the page
-    QLabel* Label18 = nullptr;         // "->"
+    QGroupBox* Frame1 = nullptr;                   // the ten choices, the page keys, Frame2
+    std::array<QLabel*, 10> choiceLabels{};        // Label4..Label13
+    std::array<QLineEdit*, 10> nameBoxes{};        // Text2..Text10, Text12
+    std::array<QComboBox*, 10> letterLists{};      // Combo3, Combo5 .. Combo21
+    std::array<QComboBox*, 10> numberLists{};      // Combo4, Combo6 .. Combo22
+    std::array<QPushButton*, 10> outputButtons{};  // Command2..Command11
+    QLabel* Label15 = nullptr;                     // "Scroll" of the page
+    QLabel* Label18 = nullptr;                     // "->"
     QLineEdit* Text14 = nullptr;
-    QLabel* Label19 = nullptr;         // "<-"
+    QLabel* Label19 = nullptr;  // "<-"
     QLineEdit* Text16 = nullptr;
-    QGroupBox* Frame2 = nullptr;       // automation outputs
+    QGroupBox* Frame2 = nullptr;  // automation outputs
     QLabel* Label20 = nullptr;
     QLabel* Label21 = nullptr;
     QComboBox *Combo23 = nullptr, *Combo24 = nullptr, *Combo25 = nullptr, *Combo26 = nullptr;
     QPushButton* Command12 = nullptr;  // OK
     QLineEdit* Text11 = nullptr;       // status
     QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* Command1 = nullptr;   // "Verlaten"
+    QPushButton* Command1 = nullptr;  // "Verlaten"
 
 private:
     int lang() const;

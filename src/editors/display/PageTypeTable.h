@@ -9,16 +9,16 @@
 namespace pagetypes {
 
 struct PageTypeRow {
-    int code;                  // 2..7
-    const char* dutch;         // name with LanguageCode 1
-    const char* french;        // name with LanguageCode 2
-    bool moodLetters;          // the letter lists offer "S" alone, else "A".."R"
-    int lastNumber;            // the number lists offer "1" .. lastNumber
-    const char* firstKeyNl;    // default label of the page's first key (Text14)
+    int code;                // 2..7
+    const char* dutch;       // name with LanguageCode 1
+    const char* french;      // name with LanguageCode 2
+    bool moodLetters;        // the letter lists offer "S" alone, else "A".."R"
+    int lastNumber;          // the number lists offer "1" .. lastNumber
+    const char* firstKeyNl;  // default label of the page's first key (Text14)
     const char* firstKeyFr;
-    const char* secondKeyNl;   // default label of its second key (Text16)
+    const char* secondKeyNl;  // default label of its second key (Text16)
     const char* secondKeyFr;
-    bool automation;           // each choice has an up and a down output
+    bool automation;  // each choice has an up and a down output
 };
 
 // The six rows, in the order of the page type list (codes 2..7).

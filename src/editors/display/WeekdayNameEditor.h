@@ -42,10 +42,10 @@ public:
     void MarkWeekdayNamesChanged();
 
     // --- controls, by the names the program knows them by ---
-    std::array<QLabel*, weekdays::Days> dayLabels{};   // Label1 (Sunday) .. Label7
-    std::array<QLineEdit*, weekdays::Days> nameBoxes{}; // Text1 (Sunday) .. Text7
-    QLabel* ReadFailedNotice = nullptr;                 // shown when the read failed
-    QPushButton* Command1 = nullptr;                    // stores and leaves
+    std::array<QLabel*, weekdays::Days> dayLabels{};     // Label1 (Sunday) .. Label7
+    std::array<QLineEdit*, weekdays::Days> nameBoxes{};  // Text1 (Sunday) .. Text7
+    QLabel* ReadFailedNotice = nullptr;                  // shown when the read failed
+    QPushButton* Command1 = nullptr;                     // stores and leaves
 
 private:
     int lang() const;

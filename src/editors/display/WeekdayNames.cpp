@@ -15,7 +15,7 @@ void StoreWeekdayNames(Table& image, const std::array<QString, Days>& names)
 
 std::array<QString, Days> dayLabels(int languageCode)
 {
-    static const char* const dutch[Days] = {"Zondag", "Maandag", "Dinsdag", "Woensdag",
+    static const char* const dutch[Days] = {"Zondag",    "Maandag", "Dinsdag", "Woensdag",
                                             "Donderdag", "Vrijdag", "Zaterdag"};
     static const char* const french[Days] = {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
     std::array<QString, Days> labels;

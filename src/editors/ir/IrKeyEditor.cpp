@@ -216,8 +216,9 @@ void IrKeyEditor::buildWindow()
     keepRoomWhenHidden(Frame7->valueList().box());
     // Their widths do not follow what the lists hold ("SOURCE.." in French),
     // so filling them does not widen the window.
-    const std::pair<PickList*, int> audioLists[] = {
-        {&Frame7->zoneList(), 3}, {&Frame7->functionList(), 9}, {&Frame7->valueList(), 3}};
+    const std::pair<PickList*, int> audioLists[] = {{&Frame7->zoneList(), 3},
+                                                    {&Frame7->functionList(), 9},
+                                                    {&Frame7->valueList(), 3}};
     for (const auto& [list, characters] : audioLists) {
         list->box()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->box()->setMinimumContentsLength(characters);
@@ -326,8 +327,8 @@ void IrKeyEditor::ShowKeyActions()
 {
     if (currentKey_ < 0) return;
     for (int j = 0; j < IrKeyActions::IrNumberCount; ++j)
-        Label3[static_cast<std::size_t>(j)]->setText(
-            QString::fromStdString(IrKeyActions::rowText(store_.IrImage, currentKey_, j)));
+        Label3[static_cast<std::size_t>(j)]->setText(QString::fromStdString(IrKeyActions::rowText(store_.IrImage,
+                                                                                                  currentKey_, j)));
 }
 
 void IrKeyEditor::PickIrNumber()
@@ -347,7 +348,8 @@ bool IrKeyEditor::refuseOwnAddress()
     Frame7->hideTemperaturePickers(false);
     Frame7->typeList().setEnabled(true);
     Frame7->typeList().setText(QString());
-    showMessage(this, say(lang(), "IR module kan niet naar zichzelf sturen!", " Module IR est la source et la distination!"));
+    showMessage(this,
+                say(lang(), "IR module kan niet naar zichzelf sturen!", " Module IR est la source et la distination!"));
     Frame7->hide();
     return true;
 }

@@ -38,12 +38,12 @@ public:
     std::function<void()> enableSend;
 
     // --- handlers ---
-    void SelectKey(int key);          // click of Label5(key)
-    void ShowKeyActions();            // the eight action lines of the current key
-    void PickIrNumber();              // pick in Combo1
-    void StoreKeyAction();            // Command2
+    void SelectKey(int key);            // click of Label5(key)
+    void ShowKeyActions();              // the eight action lines of the current key
+    void PickIrNumber();                // pick in Combo1
+    void StoreKeyAction();              // Command2
     void DeleteKeyAction(int irIndex);  // Command1(irIndex)
-    void CloseIrKeyEditor();          // Command3
+    void CloseIrKeyEditor();            // Command3
 
     // The key last clicked (0..12), -1 before the first click.
     int currentKey() const { return currentKey_; }
@@ -51,21 +51,21 @@ public:
     IrKeyActions::StoreResult lastStore() const { return lastStore_; }
 
     // --- controls, by the names the program knows them by ---
-    QLabel* Image1 = nullptr;                    // the remote control
-    std::array<RemoteKeyArea*, IrKeyActions::KeyCount> Label5{};  // click areas over its keys
-    QLabel* Label6 = nullptr;                    // instruction until a key is clicked
-    QGroupBox* Frame1 = nullptr;                 // key frame
-    QLabel* Label1 = nullptr;                    // heading
-    std::array<QLabel*, IrKeyActions::IrNumberCount> Label2{};    // "IR1".."IR8"
-    std::array<QLabel*, IrKeyActions::IrNumberCount> Label3{};    // action text per IR number
+    QLabel* Image1 = nullptr;                                          // the remote control
+    std::array<RemoteKeyArea*, IrKeyActions::KeyCount> Label5{};       // click areas over its keys
+    QLabel* Label6 = nullptr;                                          // instruction until a key is clicked
+    QGroupBox* Frame1 = nullptr;                                       // key frame
+    QLabel* Label1 = nullptr;                                          // heading
+    std::array<QLabel*, IrKeyActions::IrNumberCount> Label2{};         // "IR1".."IR8"
+    std::array<QLabel*, IrKeyActions::IrNumberCount> Label3{};         // action text per IR number
     std::array<QPushButton*, IrKeyActions::IrNumberCount> Command1{};  // "Wissen" per IR number
-    QGroupBox* Frame20 = nullptr;                // editor frame
-    QLabel* Label4 = nullptr;                    // "IR N°:"
-    QComboBox* Combo1 = nullptr;                 // IR number 1..4
-    QCheckBox* Check2 = nullptr;                 // never shown
-    ActionPicker* Frame7 = nullptr;              // the action pickers (Combo8, Combo9, ...)
-    QPushButton* Command2 = nullptr;             // "Invoegen"
-    QPushButton* Command3 = nullptr;             // "Verlaten"
+    QGroupBox* Frame20 = nullptr;                                      // editor frame
+    QLabel* Label4 = nullptr;                                          // "IR N°:"
+    QComboBox* Combo1 = nullptr;                                       // IR number 1..4
+    QCheckBox* Check2 = nullptr;                                       // never shown
+    ActionPicker* Frame7 = nullptr;                                    // the action pickers (Combo8, Combo9, ...)
+    QPushButton* Command2 = nullptr;                                   // "Invoegen"
+    QPushButton* Command3 = nullptr;                                   // "Verlaten"
 
 private:
     int lang() const;

@@ -19,8 +19,8 @@ struct MoodPicks {
 
 struct EncodedMoodActions {
     enum class Outcome {
-        Missing,             // a pick the kind needs is missing: nothing happens
-        CollidesWithEndMark, // a field would hold 42, the end mark of a mood: refused
+        Missing,              // a pick the kind needs is missing: nothing happens
+        CollidesWithEndMark,  // a field would hold 42, the end mark of a mood: refused
         Ready,
     };
     Outcome outcome = Outcome::Missing;

@@ -65,16 +65,16 @@ public:
     std::unique_ptr<PickList> Combo31;  // mood selector
     QTableWidget* Grid7 = nullptr;
     QLabel *Label40 = nullptr, *Label41 = nullptr;
-    QGroupBox* Frame3 = nullptr;        // description
+    QGroupBox* Frame3 = nullptr;  // description
     QLabel* Label3 = nullptr;
-    QGroupBox* Frame19 = nullptr;       // delete
+    QGroupBox* Frame19 = nullptr;  // delete
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QPushButton *Command29 = nullptr, *Command16 = nullptr;
-    QGroupBox* Frame17 = nullptr;       // action picker with its buttons
+    QGroupBox* Frame17 = nullptr;  // action picker with its buttons
     QLabel* Label35 = nullptr;
-    ActionPicker* Picker = nullptr;     // Combo32, Combo49, Check1, Combo33, Combo34 and the groups
+    ActionPicker* Picker = nullptr;  // Combo32, Combo49, Check1, Combo33, Combo34 and the groups
     QPushButton *Command30 = nullptr, *Command28 = nullptr;
-    QPushButton* Command1 = nullptr;    // close
+    QPushButton* Command1 = nullptr;  // close
 
 private:
     int lang() const;

@@ -25,4 +25,3 @@ ActionPickerOptions moodPickerOptions()
     n.temperatureLists = {"Combo50", "Combo51", "Combo52", "Combo53"};
     return o;
 }
-

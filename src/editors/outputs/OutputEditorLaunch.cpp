@@ -14,7 +14,8 @@ bool OpenOutputFunctionEditor(ModuleStore& store, const OutputEditorHost& host, 
     if (!ModuleType::isRelayFamily(type)) return false;
     const int lang = store.settings.LanguageCode;
     if (host.selectModuleKind) {
-        if (const ModuleKind* kind = findModuleKindByType(type)) host.selectModuleKind(QString::fromLatin1(kind->entry));
+        if (const ModuleKind* kind = findModuleKindByType(type))
+            host.selectModuleKind(QString::fromLatin1(kind->entry));
     }
 
     OutputFunctionEditor editor(store, host.enableSend, parent);

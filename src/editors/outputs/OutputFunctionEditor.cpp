@@ -346,7 +346,8 @@ void OutputFunctionEditor::PrepareStartLevelView()
     fitGrid(Grid3, {1200, 800},
             {{QStringLiteral("Canal dim N°:"), QStringLiteral("Canal dim Nr:")}, {QStringLiteral("420 %")}});
 
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10}) label->hide();
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10})
+        label->hide();
     if (store_.ModuleTypeCode == ModuleType::Lumora) {
         Label5->setText(say(l, "Uitgang", "Sortie"));
         Label6->setText(say(l, "Functie", "Fonction"));
@@ -366,7 +367,8 @@ void OutputFunctionEditor::ShowDimmerStartLevels(outputs::RowMoment moment)
     const int l = lang();
     setGridText(Grid3, 0, 0,
                 say(l, QStringLiteral("Dim kanaal Nr:"),
-                    moment == outputs::RowMoment::Opening ? QStringLiteral("Canal dim Nr:") : QStringLiteral("Canal dim N°:")));
+                    moment == outputs::RowMoment::Opening ? QStringLiteral("Canal dim Nr:")
+                                                          : QStringLiteral("Canal dim N°:")));
     setGridText(Grid3, 0, 1, say(l, "Waarde", "Valeur"));
     for (int c = 0; c < outputs::ChannelCount; ++c) {
         setGridText(Grid3, c + 1, 0, QString::number(c + 1));

@@ -51,8 +51,8 @@ public:
     QString gridText(QTableWidget* grid, int row, int column) const;
 
     // --- controls, by the names the program knows them by ---
-    QPushButton* Command1 = nullptr;   // close
-    QGroupBox* Frame8 = nullptr;       // output functions
+    QPushButton* Command1 = nullptr;  // close
+    QGroupBox* Frame8 = nullptr;      // output functions
     QTableWidget* Grid2 = nullptr;
     QGroupBox* Frame24 = nullptr;
     QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;

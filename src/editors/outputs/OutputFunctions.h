@@ -46,10 +46,10 @@ OutputRow outputRow(const Table& image, int output, int languageCode, RowMoment 
 // What the edit group holds when "Bevestigen" is pressed: list texts, and
 // the kind's list position (-1 when none is picked).
 struct OutputFunctionPick {
-    QString output;      // "1".."12"
+    QString output;  // "1".."12"
     int kind = -1;
     QString kindText;
-    QString time;        // "1".."15"
+    QString time;          // "1".."15"
     QString linkedOutput;  // "1".."12"
 };
 

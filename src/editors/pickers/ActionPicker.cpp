@@ -289,15 +289,11 @@ void ActionPicker::coverValuePickers()
 void ActionPicker::connectHandlers()
 {
     letter_->onPick = [this] { pickTargetLetter(); };
-    if (options_.secondFunction)
-        letter_->onTextChange = [this] { rejectTypedText(*letter_); };
-    else
-        letter_->onTextChange = [this] { clearLetterPicks(); };
+    if (options_.secondFunction) letter_->onTextChange = [this] { rejectTypedText(*letter_); };
+    else letter_->onTextChange = [this] { clearLetterPicks(); };
     type_->onPick = [this] { pickTargetType(); };
-    if (options_.typeListTakesEntriesOnly)
-        type_->onTextChange = [this] { rejectTypedText(*type_); };
-    else
-        type_->onTextChange = [this] { resetTypePrompt(); };
+    if (options_.typeListTakesEntriesOnly) type_->onTextChange = [this] { rejectTypedText(*type_); };
+    else type_->onTextChange = [this] { resetTypePrompt(); };
     if (options_.lumoraActionsFollowOutput) {
         number_->onPick = [this] { fillOutputActions(); };
         number_->onTextChange = [this] { resetOutputPick(); };
@@ -480,12 +476,15 @@ FunctionPicks ActionPicker::picks() const
     p.action = pickOf(*action_);
     p.secondCode = pickOf(*secondCode_);
     for (int i = 0; i < 4; ++i)
-        p.temperatureOptions[static_cast<std::size_t>(i)] = temperatureOptions_[static_cast<std::size_t>(i)]->isChecked();
+        p.temperatureOptions[static_cast<std::size_t>(i)] =
+            temperatureOptions_[static_cast<std::size_t>(i)]->isChecked();
     p.roomTemperatureValue = pickOf(*temperatureLists_[0]);
     p.roomTemperatureRoom = pickOf(*temperatureLists_[1]);
     p.roomBaseRoom = pickOf(*temperatureLists_[2]);
     p.allRoomsTemperatureValue = pickOf(*temperatureLists_[3]);
-    p.zoneOption = mainZone_->isChecked() ? AudioZone::Main : secondZone_->isChecked() ? AudioZone::Second : AudioZone::None;
+    p.zoneOption = mainZone_->isChecked()     ? AudioZone::Main
+                   : secondZone_->isChecked() ? AudioZone::Second
+                                              : AudioZone::None;
     p.audioZone = pickOf(*zone_);
     p.audioFunction = pickOf(*function_);
     p.audioValue = pickOf(*value_);

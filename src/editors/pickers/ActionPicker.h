@@ -57,16 +57,16 @@ public:
     const ActionPickerOptions& options() const { return options_; }
 
     // --- the handlers (also called by the program, in the windows' order) ---
-    void pickTargetLetter();      // pick in the letter list
-    void pickTargetType();        // pick in the type list
-    void resetTypePrompt();       // text change of the type list
-    void clearLetterPicks();      // text change of the letter list
-    void resetOutputPick();       // text change of the number list
-    void fillOutputActions();     // pick in the number list
+    void pickTargetLetter();                      // pick in the letter list
+    void pickTargetType();                        // pick in the type list
+    void resetTypePrompt();                       // text change of the type list
+    void clearLetterPicks();                      // text change of the letter list
+    void resetOutputPick();                       // text change of the number list
+    void fillOutputActions();                     // pick in the number list
     void fillAudioZoneFunctions(AudioZone zone);  // click of a zone option
-    void pickAudioFunction();     // pick in the audio function list
+    void pickAudioFunction();                     // pick in the audio function list
     void pickTemperatureMode(int mode);           // click of a temperature option (0..3)
-    void allOutputsSwitch();      // change of the all-outputs box (options.allOutputsSwitch)
+    void allOutputsSwitch();                      // change of the all-outputs box (options.allOutputsSwitch)
     static void rejectTypedText(PickList& list);  // text change of a value list
 
     // Sets the captions that the window's load step sets (zone and

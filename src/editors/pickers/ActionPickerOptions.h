@@ -8,10 +8,10 @@
 
 // Where a picker learns the kind of a picked module letter by itself.
 enum class KindLookup {
-    None,                      // always left to the user
-    InstallationList,          // the master's list of installed modules (editors of the master)
+    None,                          // always left to the user
+    InstallationList,              // the master's list of installed modules (editors of the master)
     InstallationListOrOwnAddress,  // the list when the edited module is the master, else its own address
-    OwnAddressIsNoTarget,      // the edited module's own letter gets no kind ("---"); others left to the user
+    OwnAddressIsNoTarget,          // the edited module's own letter gets no kind ("---"); others left to the user
 };
 
 // The object names of one set of picker controls. The defaults are the push
@@ -65,22 +65,21 @@ struct ActionPickerNames {
 // the push-button editor's 1st function.
 struct ActionPickerOptions {
     // The type list, in order: the position of a kind is what the list holds.
-    std::vector<TargetKind> kinds{TargetKind::Relay,  TargetKind::Dimmer, TargetKind::Temperature,
-                                  TargetKind::DcRelay, TargetKind::Alarm, TargetKind::Audio,
-                                  TargetKind::Simulation, TargetKind::Lumora};
-    bool lumoraAsModule = false;   // "Lumora module"/"Module Lumora" instead of "Lumora dimmer"/"Dimmer Lumora"
-    bool offerMood = true;         // "S" in the letter list
-    bool offerMarendo = true;      // "Z" in the letter list
+    std::vector<TargetKind> kinds{TargetKind::Relay, TargetKind::Dimmer, TargetKind::Temperature, TargetKind::DcRelay,
+                                  TargetKind::Alarm, TargetKind::Audio,  TargetKind::Simulation,  TargetKind::Lumora};
+    bool lumoraAsModule = false;  // "Lumora module"/"Module Lumora" instead of "Lumora dimmer"/"Dimmer Lumora"
+    bool offerMood = true;        // "S" in the letter list
+    bool offerMarendo = true;     // "Z" in the letter list
     KindLookup lookup = KindLookup::InstallationListOrOwnAddress;
-    bool hasApply = true;          // value picks enable an apply button
+    bool hasApply = true;  // value picks enable an apply button
     // The 2nd function of the push-button editor: typed letters empty the
     // letter only, a letter pick keeps the action text, hiding the value
     // pickers keeps the temperature lists' enabled state, and the Lumora kind
     // offers the three switch actions before an output is picked.
     bool secondFunction = false;
-    bool plainCaptions = false;    // "Uitgang", "Functie", "Detector" without colon
-    bool twoDigitNumbers = false;  // relay and alarm numbers "01".."12", moods "01".."50"
-    bool blankInPrompt = false;    // "Module type ?" / "Type module ?"
+    bool plainCaptions = false;      // "Uitgang", "Functie", "Detector" without colon
+    bool twoDigitNumbers = false;    // relay and alarm numbers "01".."12", moods "01".."50"
+    bool blankInPrompt = false;      // "Module type ?" / "Type module ?"
     bool moodsInActionList = false;  // moods go into the action list (number list hidden)
     // Typed text in the letter list empties the letter and the type list and
     // disables the type list (the editors without a second function),

@@ -49,7 +49,8 @@ void ActionPicker::pickTargetLetter()
         }
         break;
     case KindLookup::OwnAddressIsNoTarget:
-        if (!letterText.isEmpty() && letterText == ownAddressText()) found.what = TargetKindLookup::Found::What::Display;
+        if (!letterText.isEmpty() && letterText == ownAddressText())
+            found.what = TargetKindLookup::Found::What::Display;
         break;
     }
 
@@ -269,9 +270,9 @@ void ActionPicker::pickOutputBoxes()
 void ActionPicker::resetTypePrompt()
 {
     const QString text = type_->text();
-    const bool own = options_.emptyTypePrompt
-                         ? text == PickerLists::moodWord(1) || text == PickerLists::moodWord(2) || text == PickerLists::marendoWord()
-                         : PickerLists::isTypeListOwnText(text, options_.offerMood);
+    const bool own = options_.emptyTypePrompt ? text == PickerLists::moodWord(1) || text == PickerLists::moodWord(2)
+                                                    || text == PickerLists::marendoWord()
+                                              : PickerLists::isTypeListOwnText(text, options_.offerMood);
     if (own) return;
     type_->setText(typePrompt());
     hideNumberAndAction();

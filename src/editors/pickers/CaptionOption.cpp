@@ -15,7 +15,6 @@ QSize CaptionOption::sizeHint() const
     ensurePolished();
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QSize text =
-        style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, option.text).size();
+    const QSize text = style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, option.text).size();
     return style()->sizeFromContents(QStyle::CT_RadioButton, &option, text, this);
 }

@@ -18,7 +18,8 @@ PickList::PickList(QWidget* parent, const QString& objectName) : box_(new QCombo
     typingIsNoPick(box_);
     box_->setDuplicatesEnabled(true);
     picked_ = QObject::connect(box_, &QComboBox::activated, box_, [this](int) { runPick(); });
-    edited_ = QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this](const QString&) { runTextChange(); });
+    edited_ = QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_,
+                               [this](const QString&) { runTextChange(); });
 }
 
 PickList::~PickList()

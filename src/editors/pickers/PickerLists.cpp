@@ -32,7 +32,8 @@ QString kindText(TargetKind kind, int lang, bool lumoraAsModule)
     case TargetKind::Audio: return say(lang, "Audio interface", "Interface audio");
     case TargetKind::Simulation: return say(lang, "Simulatiemodule", "Module simulation");
     case TargetKind::Lumora:
-        return lumoraAsModule ? say(lang, "Lumora module", "Module Lumora") : say(lang, "Lumora dimmer", "Dimmer Lumora");
+        return lumoraAsModule ? say(lang, "Lumora module", "Module Lumora")
+                              : say(lang, "Lumora dimmer", "Dimmer Lumora");
     }
     return {};
 }
@@ -46,8 +47,8 @@ QStringList kindTexts(const std::vector<TargetKind>& kinds, int lang, bool lumor
 
 const std::vector<TargetKind>& pushButtonKinds()
 {
-    static const std::vector<TargetKind> kinds{TargetKind::Relay,  TargetKind::Dimmer,     TargetKind::Temperature,
-                                               TargetKind::DcRelay, TargetKind::Alarm,     TargetKind::Audio,
+    static const std::vector<TargetKind> kinds{TargetKind::Relay,      TargetKind::Dimmer, TargetKind::Temperature,
+                                               TargetKind::DcRelay,    TargetKind::Alarm,  TargetKind::Audio,
                                                TargetKind::Simulation, TargetKind::Lumora};
     return kinds;
 }
@@ -62,8 +63,8 @@ QString moodWord(int lang) { return say(lang, "Sfeer", "Contexte"); }
 bool isTypeListOwnText(const QString& t, bool withMoodWords)
 {
     if (withMoodWords && (t == QLatin1String("Contexte") || t == QLatin1String("Sfeer"))) return true;
-    return t == QLatin1String("Module type?") || t == QLatin1String("Type module?") || t == QLatin1String("Marendo") ||
-           t == QLatin1String("---");
+    return t == QLatin1String("Module type?") || t == QLatin1String("Type module?") || t == QLatin1String("Marendo")
+           || t == QLatin1String("---");
 }
 
 QStringList switchActions(int lang, bool withLevels)
@@ -78,16 +79,16 @@ QStringList alarmActions(int lang) { return {say(lang, "Uit", "OFF"), say(lang, 
 
 QStringList mainZoneFunctions(int lang)
 {
-    return {say(lang, "Uit", "Off"),   say(lang, "Aan", "On"),  QStringLiteral("Toggle"),
-            QStringLiteral("Vol +"),   QStringLiteral("Vol -"), say(lang, "Bron +", "Source +"),
-            QStringLiteral("Treb +"),  QStringLiteral("Treb -"), QStringLiteral("Bas +"),
-            QStringLiteral("Bas -"),   say(lang, "BRON..", "SOURCE.."), QStringLiteral("VOL.."),
-            QStringLiteral("TRE.."),   QStringLiteral("BAS.."), QStringLiteral("BAL..")};
+    return {say(lang, "Uit", "Off"),  say(lang, "Aan", "On"),          QStringLiteral("Toggle"),
+            QStringLiteral("Vol +"),  QStringLiteral("Vol -"),         say(lang, "Bron +", "Source +"),
+            QStringLiteral("Treb +"), QStringLiteral("Treb -"),        QStringLiteral("Bas +"),
+            QStringLiteral("Bas -"),  say(lang, "BRON..", "SOURCE.."), QStringLiteral("VOL.."),
+            QStringLiteral("TRE.."),  QStringLiteral("BAS.."),         QStringLiteral("BAL..")};
 }
 
 QStringList secondZoneFunctions(int lang)
 {
-    return {say(lang, "Uit", "Off"), say(lang, "Aan", "On"), QStringLiteral("Toggle"), QStringLiteral("Vol +"),
+    return {say(lang, "Uit", "Off"), say(lang, "Aan", "On"),  QStringLiteral("Toggle"), QStringLiteral("Vol +"),
             QStringLiteral("Vol -"), QStringLiteral("VOL.."), QStringLiteral("BAL..")};
 }
 

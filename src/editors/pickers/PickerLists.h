@@ -28,7 +28,7 @@ const std::vector<TargetKind>& pushButtonKinds();
 
 // The type list's own texts, shown with no entry selected.
 QString prompt(int lang, bool blankBeforeQuestionMark = false);  // "Module type?" / "Type module?"
-QString moodWord(int lang);                                       // "Sfeer" / "Contexte"
+QString moodWord(int lang);                                      // "Sfeer" / "Contexte"
 inline QString marendoWord() { return QStringLiteral("Marendo"); }
 inline QString displayMark() { return QStringLiteral("---"); }
 // True for the texts that the type list's typed-text guard lets stand; the

@@ -214,10 +214,9 @@ void ProgramListWindow::fitGrid()
     const QFontMetrics fm = Grid->fontMetrics();
     const int pad = 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 10;
     const int l = lang();
-    const QString widest[kColumns] = {
-        QStringLiteral("000"), QStringLiteral("W0000"),
-        isTime(kind_) ? QStringLiteral("00:00") : directionText(1, l),
-        isTime(kind_) ? say(l, "Donderdag", "A la date du") : QStringLiteral("00")};
+    const QString widest[kColumns] = {QStringLiteral("000"), QStringLiteral("W0000"),
+                                      isTime(kind_) ? QStringLiteral("00:00") : directionText(1, l),
+                                      isTime(kind_) ? say(l, "Donderdag", "A la date du") : QStringLiteral("00")};
     const int twips[kColumns] = {500, 1500, 1500, 1600};
     int total = 0;
     for (int c = 0; c < kColumns; ++c) {
@@ -228,8 +227,8 @@ void ProgramListWindow::fitGrid()
     }
     const int frame = 2 * Grid->frameWidth();
     Grid->setFixedWidth(total + frame + Grid->verticalScrollBar()->sizeHint().width());
-    Grid->setMinimumHeight(Grid->horizontalHeader()->sizeHint().height() +
-                           20 * Grid->verticalHeader()->defaultSectionSize() + frame);
+    Grid->setMinimumHeight(Grid->horizontalHeader()->sizeHint().height()
+                           + 20 * Grid->verticalHeader()->defaultSectionSize() + frame);
 }
 
 void ProgramListWindow::writeRows(const ProgramEditorFill& fill)

@@ -51,25 +51,25 @@ public:
 
     // --- grid: row 0 is the header row, rows 1.. the entries ---
     QString cellText(int row, int column) const;
-    int rowCount() const;          // entry rows
-    int currentRow() const;        // 1.., 0 when no cell is current
+    int rowCount() const;    // entry rows
+    int currentRow() const;  // 1.., 0 when no cell is current
     int currentColumn() const;
     void setCurrentCell(int row, int column);  // runs no selection event
 
     programs::ProgramKind kind() const { return kind_; }
 
     // --- controls (object names: time / light) ---
-    QGroupBox* ListFrame = nullptr;     // Frame12 / Frame13
-    QTableWidget* Grid = nullptr;       // Grid5 / Grid6
-    QLabel* FreeCaption = nullptr;      // Label28 / Label30
-    QLabel* FreeCount = nullptr;        // Label29 / Label31
-    QGroupBox* Frame3 = nullptr;        // description
+    QGroupBox* ListFrame = nullptr;  // Frame12 / Frame13
+    QTableWidget* Grid = nullptr;    // Grid5 / Grid6
+    QLabel* FreeCaption = nullptr;   // Label28 / Label30
+    QLabel* FreeCount = nullptr;     // Label29 / Label31
+    QGroupBox* Frame3 = nullptr;     // description
     QLabel* Label3 = nullptr;
-    QGroupBox* Legend = nullptr;        // Frame1 (light only): Label1, Label4
-    QGroupBox* DeleteFrame = nullptr;   // Frame27 / Frame9
-    QLabel* DeleteQuestion = nullptr;   // Label17 / Label18
-    QPushButton* DeleteYes = nullptr;   // Command23 / Command27
-    QPushButton* DeleteNo = nullptr;    // Command4 / Command15
+    QGroupBox* Legend = nullptr;          // Frame1 (light only): Label1, Label4
+    QGroupBox* DeleteFrame = nullptr;     // Frame27 / Frame9
+    QLabel* DeleteQuestion = nullptr;     // Label17 / Label18
+    QPushButton* DeleteYes = nullptr;     // Command23 / Command27
+    QPushButton* DeleteNo = nullptr;      // Command4 / Command15
     ProgramEntryEditor* Entry = nullptr;  // Frame14 / Frame15
     QPushButton* Command1 = nullptr;
 
@@ -94,5 +94,5 @@ private:
 
 // Creates the window, lists the table held (or the rows of `fill`, at the
 // end of a read) and shows it modally.
-void OpenProgramWindow(ModuleStore& store, programs::ProgramKind kind, const ProgramWindowHost& host,
-                       QWidget* parent, const ProgramEditorFill* fill = nullptr);
+void OpenProgramWindow(ModuleStore& store, programs::ProgramKind kind, const ProgramWindowHost& host, QWidget* parent,
+                       const ProgramEditorFill* fill = nullptr);

@@ -54,7 +54,8 @@ bool DeleteEntry(Table& table, const ProgramLayout& layout, int e)
         for (int k = 0; k < layout.entrySize; ++k)
             table.set(layout.firstCell(i - 1) + k, used ? table.at(layout.firstCell(i) + k) : Cell(kFreeMark));
     }
-    table.fill(layout.firstCell(layout.carriedEntries - 1), layout.firstCell(layout.carriedEntries) - 1, Cell(kFreeMark));
+    table.fill(layout.firstCell(layout.carriedEntries - 1), layout.firstCell(layout.carriedEntries) - 1,
+               Cell(kFreeMark));
     return true;
 }
 

@@ -12,11 +12,10 @@ QString twoDigits(int n) { return QString::number(n + 100).right(2); }
 
 QStringList dayNames(int lang)
 {
-    return {say(lang, "Zondag", "Dimanche"),      say(lang, "Maandag", "Lundi"),
-            say(lang, "Dinsdag", "Mardi"),        say(lang, "Woensdag", "Mercredi"),
-            say(lang, "Donderdag", "Jeudi"),      say(lang, "Vrijdag", "Vendredi"),
-            say(lang, "Zaterdag", "Samedi"),      say(lang, "Op datum", "A la date du"),
-            say(lang, "Elke dag", "Quotidien")};
+    return {
+        say(lang, "Zondag", "Dimanche"),   say(lang, "Maandag", "Lundi"),         say(lang, "Dinsdag", "Mardi"),
+        say(lang, "Woensdag", "Mercredi"), say(lang, "Donderdag", "Jeudi"),       say(lang, "Vrijdag", "Vendredi"),
+        say(lang, "Zaterdag", "Samedi"),   say(lang, "Op datum", "A la date du"), say(lang, "Elke dag", "Quotidien")};
 }
 
 std::optional<int> dayCodeOfName(const QString& text, int lang)

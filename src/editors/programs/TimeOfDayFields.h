@@ -29,10 +29,10 @@ public:
     QWidget* belowFrame() const override;
 
     // --- handlers ---
-    void SelectProgramDay();                            // pick in the day list
+    void SelectProgramDay();                             // pick in the day list
     void PickProgramDate(int day, int month, int year);  // a date clicked in the calendar
-    void RejectTypedTime();                             // text change of the time list
-    void GuardProgramDayText();                         // text change of the day list
+    void RejectTypedTime();                              // text change of the time list
+    void GuardProgramDayText();                          // text change of the day list
 
     PickList& timeList() { return *time_; }
     PickList& dayList() { return *day_; }
@@ -44,8 +44,8 @@ private:
     void closeCalendar();
 
     int lang_;
-    QLabel* timeLabel_ = nullptr;  // Label50
-    QLabel* dayLabel_ = nullptr;   // Label51
+    QLabel* timeLabel_ = nullptr;           // Label50
+    QLabel* dayLabel_ = nullptr;            // Label51
     std::unique_ptr<PickList> time_, day_;  // Combo22, Combo23
     DateCalendar* calendar_ = nullptr;      // Calendar1
 };

@@ -10,4 +10,3 @@ class QWidget;
 // store.ModuleTypeCode, shows it modally and returns when it is closed.
 void OpenButtonEditor(ModuleStore& store, const ButtonEditorHost& host, QWidget* parent = nullptr);
 void OpenSecondFunctionTime(ModuleStore& store, const ButtonEditorHost& host, QWidget* parent = nullptr);
-

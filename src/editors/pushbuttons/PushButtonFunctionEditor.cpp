@@ -130,8 +130,7 @@ void PushButtonFunctionEditor::buildWindow()
     hooks.markImageChanged = [this] { markImageChanged(); };
     hooks.resetClearBoxes = [this] { resetClearBoxes(); };
     hooks.showFunctionTable = [this] { ShowFunctionTable(); };
-    if (host_.addressText)
-        hooks.ownAddress = [this](int kind) { return host_.addressText(AddressSelectorOf(kind)); };
+    if (host_.addressText) hooks.ownAddress = [this](int kind) { return host_.addressText(AddressSelectorOf(kind)); };
     Pickers = new PushButtonPickers(store_, std::move(hooks), PickerHost);
     pickerLayout->addWidget(Pickers);
     preparePickers = [this] { Pickers->prepare(); };
@@ -200,10 +199,9 @@ void PushButtonFunctionEditor::connectHandlers()
     // A double-click on the heading row only hides the chooser.
     connect(Grid1->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int) { Frame8->hide(); });
 
-    const std::array<DescribedKind, 8> kinds{DescribedKind::Relay,   DescribedKind::Dimmer,
-                                             DescribedKind::Temperature, DescribedKind::DcRelay,
-                                             DescribedKind::Alarm,   DescribedKind::Audio,
-                                             DescribedKind::Simulation, DescribedKind::Lumora};
+    const std::array<DescribedKind, 8> kinds{
+        DescribedKind::Relay, DescribedKind::Dimmer, DescribedKind::Temperature, DescribedKind::DcRelay,
+        DescribedKind::Alarm, DescribedKind::Audio,  DescribedKind::Simulation,  DescribedKind::Lumora};
     const auto opts = options();
     for (std::size_t i = 0; i < opts.size(); ++i) {
         const DescribedKind kind = kinds[i];
@@ -298,12 +296,13 @@ void PushButtonFunctionEditor::preparePressTimeMode()
     Frame4->show();
     Frame5->hide();
     Frame4->setTitle(say(l, "Tijd 2de functie:", "Temps 2ème fonction:"));
-    Label3->setText(say(l,
-        "De 'tijd' dat een drukknop moet worden ingedrukt om de tweede functie te activeren (is alleen van "
-        "belang als de drukknop is voorzien van deze tweede functie). Deze ingestelde tijd heeft betrekking op "
-        "alle drukknoppen aangesloten op deze module.",
-        "Durée de pression sur le bouton poussoir afin d'activer la 2ème fonction (si celle-ci est installée). "
-        "Cette durée sera appliquée à tous les boutons poussoir connectés à ce module."));
+    Label3->setText(
+        say(l,
+            "De 'tijd' dat een drukknop moet worden ingedrukt om de tweede functie te activeren (is alleen van "
+            "belang als de drukknop is voorzien van deze tweede functie). Deze ingestelde tijd heeft betrekking op "
+            "alle drukknoppen aangesloten op deze module.",
+            "Durée de pression sur le bouton poussoir afin d'activer la 2ème fonction (si celle-ci est installée). "
+            "Cette durée sera appliquée à tous les boutons poussoir connectés à ce module."));
     Label11->setText(say(l, "Seconden", "Secondes"));
 
     Combo14->clear();
@@ -311,8 +310,9 @@ void PushButtonFunctionEditor::preparePressTimeMode()
     // The stored time is shown, not stored again; a time outside the list
     // shows no entry and stays as it is until the user picks one.
     const Cell& stored = FunctionSlot::FunctionSlotTable(store_, kind).at(FunctionSlot::SecondFunctionTimeCell);
-    const auto position =
-        stored.isEmpty() || !stored.hasNumericValue() ? std::nullopt : SecondFunctionTime::PositionOf(stored.toInt());
+    const auto position = stored.isEmpty() || !stored.hasNumericValue()
+                              ? std::nullopt
+                              : SecondFunctionTime::PositionOf(stored.toInt());
     Combo14->setCurrentIndex(position ? *position : -1);
 
     Command1->setText(say(l, "Verlaten", "Quitter"));
@@ -337,8 +337,8 @@ void PushButtonFunctionEditor::fitGrid()
     }
     const int frame = 2 * Grid1->frameWidth();
     Grid1->setFixedWidth(total + frame + Grid1->verticalScrollBar()->sizeHint().width());
-    Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height() +
-                            kRows * Grid1->verticalHeader()->defaultSectionSize() + frame);
+    Grid1->setMinimumHeight(Grid1->horizontalHeader()->sizeHint().height()
+                            + kRows * Grid1->verticalHeader()->defaultSectionSize() + frame);
 }
 
 void PushButtonFunctionEditor::setCellText(int row, int column, const QString& text)
@@ -520,7 +520,8 @@ void PushButtonFunctionEditor::StoreSecondFunctionTime()
 {
     const auto halfSeconds = SecondFunctionTime::HalfSecondsOf(Combo14->currentText());
     if (!halfSeconds) return;
-    FunctionSlot::FunctionSlotTable(store_, store_.ModuleTypeCode).set(FunctionSlot::SecondFunctionTimeCell, *halfSeconds);
+    FunctionSlot::FunctionSlotTable(store_, store_.ModuleTypeCode)
+        .set(FunctionSlot::SecondFunctionTimeCell, *halfSeconds);
     markImageChanged();
 }
 

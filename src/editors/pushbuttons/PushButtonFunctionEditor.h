@@ -43,8 +43,8 @@ public:
     // --- grid (rows 1..20 are push buttons, row 0 the headings) ---
     void ShowFunctionTable() override;
     QString cellText(int row, int column) const;
-    int currentRow() const;     // 1..20, 0 when no cell is current
-    int currentColumn() const;  // 0..2
+    int currentRow() const;                    // 1..20, 0 when no cell is current
+    int currentColumn() const;                 // 0..2
     void setCurrentCell(int row, int column);  // runs no description
 
     // --- description and type chooser ---
@@ -86,9 +86,9 @@ public:
     QLabel* Label3 = nullptr;
     QComboBox* Combo14 = nullptr;
     QLabel* Label11 = nullptr;
-    QGroupBox* Frame5 = nullptr;      // push-button mode
+    QGroupBox* Frame5 = nullptr;  // push-button mode
     QGroupBox* Frame3 = nullptr;
-    QLabel* Label4 = nullptr;         // description line
+    QLabel* Label4 = nullptr;  // description line
     QTableWidget* Grid1 = nullptr;
     QWidget* PickerHost = nullptr;
     PushButtonPickers* Pickers = nullptr;  // Label10, Combo3, Command13, Frame6, Frame7, Check1
@@ -96,12 +96,12 @@ public:
     QCheckBox* Check2 = nullptr;
     QCheckBox* Check3 = nullptr;
     QLabel* Label47 = nullptr;
-    QPushButton* Command17 = nullptr; // default functions
+    QPushButton* Command17 = nullptr;  // default functions
     QGroupBox* Frame21 = nullptr;
     QLabel* Label27 = nullptr;
-    QPushButton* Command18 = nullptr; // yes
-    QPushButton* Command22 = nullptr; // no
-    QGroupBox* Frame8 = nullptr;      // type chooser
+    QPushButton* Command18 = nullptr;  // yes
+    QPushButton* Command22 = nullptr;  // no
+    QGroupBox* Frame8 = nullptr;       // type chooser
     QRadioButton *Option13 = nullptr, *Option14 = nullptr, *Option15 = nullptr, *Option16 = nullptr,
                  *Option17 = nullptr, *Option18 = nullptr, *Option19 = nullptr, *Option24 = nullptr;
     QPushButton* Command2 = nullptr;  // leaves the chooser

@@ -40,10 +40,10 @@ public:
     void prepare();
 
     // Handlers.
-    void SelectPushButton();          // pick in Combo3
-    void rejectTypedButton();         // text change of Combo3
-    void SecondFunctionSwitch();      // state change of Check1
-    void ApplyButtonFunction();       // click of Command13
+    void SelectPushButton();      // pick in Combo3
+    void rejectTypedButton();     // text change of Combo3
+    void SecondFunctionSwitch();  // state change of Check1
+    void ApplyButtonFunction();   // click of Command13
     // Chooses push button `number` (1..20) as the grid's double-click does:
     // the text first (which the list's guard clears), then the position.
     void chooseButtonByProgram(int number);

@@ -47,10 +47,10 @@ void remove(Table& sim, int entry);
 // What the edit frame describes.
 struct Addition {
     enum class Kind { Outputs, Mood, Marendo } kind = Kind::Outputs;
-    std::string letter;                 // the target letter
-    std::array<bool, 12> outputs{};     // outputs 1..12 ticked (Outputs)
-    int outputCount = 12;               // outputs 1..outputCount are considered
-    std::string number;                 // mood or Marendo number text (Mood, Marendo)
+    std::string letter;              // the target letter
+    std::array<bool, 12> outputs{};  // outputs 1..12 ticked (Outputs)
+    int outputCount = 12;            // outputs 1..outputCount are considered
+    std::string number;              // mood or Marendo number text (Mood, Marendo)
 };
 
 // The entries an addition makes, in the order they are written: for

@@ -52,9 +52,9 @@ ActionPickerOptions participatingPickerOptions()
     n.firstOutputBox = 5;
     // Pickers this frame never shows keep names of their own.
     const QString unused = QStringLiteral("Frame6_");
-    for (QString* s : {&n.typeLabel, &n.actionLabel, &n.actionList, &n.secondCodeList, &n.audioFrame,
-                       &n.mainZoneOption, &n.secondZoneOption, &n.audioLabel, &n.zoneList, &n.functionList,
-                       &n.valueList, &n.simulationFrame, &n.simulationOn, &n.simulationOff})
+    for (QString* s : {&n.typeLabel, &n.actionLabel, &n.actionList, &n.secondCodeList, &n.audioFrame, &n.mainZoneOption,
+                       &n.secondZoneOption, &n.audioLabel, &n.zoneList, &n.functionList, &n.valueList,
+                       &n.simulationFrame, &n.simulationOn, &n.simulationOff})
         *s = unused + *s;
     for (QString& s : n.temperatureOptions) s = unused + s;
     for (QString& s : n.temperatureLists) s = unused + s;
@@ -306,10 +306,8 @@ void SimulationEditor::selectOption(QRadioButton* option)
 {
     // An option that is shown selected already (a combination out of range
     // shows at the nearer one) stores its value all the same.
-    if (option->isChecked())
-        storeCombination(option);
-    else
-        option->setChecked(true);
+    if (option->isChecked()) storeCombination(option);
+    else option->setChecked(true);
 }
 
 // ---------------------------------------------------------------- opening
@@ -440,8 +438,8 @@ void SimulationEditor::StoreSensitivity()
 
 void SimulationEditor::applyEnabling()
 {
-    const LTC::Enabling e = LTC::EnablingFor(
-        {Check1->isChecked(), Check2->isChecked(), Check3->isChecked(), Check4->isChecked()});
+    const LTC::Enabling e = LTC::EnablingFor({Check1->isChecked(), Check2->isChecked(), Check3->isChecked(),
+                                              Check4->isChecked()});
     for (QWidget* w : std::initializer_list<QWidget*>{Frame4, Frame5, Check2, Check3, Check4})
         w->setEnabled(e.lightAndTimeFrames);
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2->box(), Label3}) w->setEnabled(e.lightList);
@@ -595,7 +593,8 @@ QString SimulationEditor::gridText(int row, int column) const
 void SimulationEditor::showGrid(const std::array<std::string, PA::EntryCount>& texts)
 {
     for (int s = 0; s < PA::EntryCount; ++s)
-        Grid1->item(s / PA::Columns, s % PA::Columns)->setText(QString::fromStdString(texts[static_cast<std::size_t>(s)]));
+        Grid1->item(s / PA::Columns, s % PA::Columns)
+            ->setText(QString::fromStdString(texts[static_cast<std::size_t>(s)]));
 }
 
 void SimulationEditor::EditParticipatingAction(int row, int column)

@@ -40,22 +40,22 @@ public:
     std::function<void()> enableSend;
 
     // --- handlers ---
-    void ToggleSimulationStatus();   // Check17
-    void ToggleNoCondition();        // Check1
-    void ToggleNoLight();            // Check2
-    void ToggleNoPeriod1();          // Check3
-    void ToggleNoPeriod2();          // Check4
-    void CheckLightText();           // text change of Combo2
-    void PickLightLevel();           // pick in Combo2
-    void CheckFromHourText(int period);  // text change of Combo3 (0), Combo5 (1)
-    void PickFromHour(int period);       // pick in Combo3, Combo5
-    void CheckToHourText(int period);    // text change of Combo4, Combo6
-    void PickToHour(int period);         // pick in Combo4, Combo6
-    void StoreSensitivity();         // the user moved Slider1
+    void ToggleSimulationStatus();                      // Check17
+    void ToggleNoCondition();                           // Check1
+    void ToggleNoLight();                               // Check2
+    void ToggleNoPeriod1();                             // Check3
+    void ToggleNoPeriod2();                             // Check4
+    void CheckLightText();                              // text change of Combo2
+    void PickLightLevel();                              // pick in Combo2
+    void CheckFromHourText(int period);                 // text change of Combo3 (0), Combo5 (1)
+    void PickFromHour(int period);                      // pick in Combo3, Combo5
+    void CheckToHourText(int period);                   // text change of Combo4, Combo6
+    void PickToHour(int period);                        // pick in Combo4, Combo6
+    void StoreSensitivity();                            // the user moved Slider1
     void EditParticipatingAction(int row, int column);  // double click in Grid1
-    void AddParticipatingAction();   // Command2 of the edit frame
-    void HideActionFrame();          // Command3 of the edit frame
-    void CloseSimulationEditor();    // Command1
+    void AddParticipatingAction();                      // Command2 of the edit frame
+    void HideActionFrame();                             // Command3 of the edit frame
+    void CloseSimulationEditor();                       // Command1
 
     QString gridText(int row, int column) const;
 

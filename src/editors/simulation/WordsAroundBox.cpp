@@ -14,10 +14,7 @@ const QRegularExpression& blankRun()
 
 }  // namespace
 
-WordsAroundBox::WordsAroundBox(QWidget* box, QWidget* parent) : QLabel(parent), box_(box)
-{
-    box_->setParent(this);
-}
+WordsAroundBox::WordsAroundBox(QWidget* box, QWidget* parent) : QLabel(parent), box_(box) { box_->setParent(this); }
 
 QString WordsAroundBox::before() const
 {

@@ -8,10 +8,7 @@
 
 namespace idsandvalves {
 
-int roomCount(const ModuleStore& store)
-{
-    return std::clamp(store.TempHeader.number(1), 0, MaxRooms);
-}
+int roomCount(const ModuleStore& store) { return std::clamp(store.TempHeader.number(1), 0, MaxRooms); }
 
 QStringList byteItems()
 {

@@ -46,8 +46,8 @@ QString byteText(const Cell& cell);
 // One item of the valve list: a room's valve or the pump.
 struct ValveItem {
     bool pump = false;
-    int room = 0;         // 0..7 for a room's valve
-    int moduleCell = 0;   // in TempLedIdsAndValves
+    int room = 0;        // 0..7 for a room's valve
+    int moduleCell = 0;  // in TempLedIdsAndValves
     int outputCell = 0;
     int ownConnection = 0;  // the output index of the module's own connection: the room, or 8
 };

@@ -115,42 +115,42 @@ public:
     static QString colourTextOf(const QWidget* control);
 
     // --- controls, by the names the program knows them by ---
-    QLineEdit* Text11 = nullptr;        // status
+    QLineEdit* Text11 = nullptr;  // status
     QProgressBar* ProgressBar1 = nullptr;
 
-    QGroupBox* Frame1 = nullptr;        // identifiers and valves
-    QGroupBox* Frame3 = nullptr;        // identifiers
-    QComboBox* Combo1 = nullptr;        // room of the identifiers
-    QLabel* Label1 = nullptr;           // "Temp. sensor:"
-    QLabel* Label2 = nullptr;           // "LED:"
-    std::array<QComboBox*, 8> Combo4{}; // sensor identifier bytes 0..7
-    std::array<QComboBox*, 8> Combo8{}; // LED identifier bytes 0..7
-    QGroupBox* Frame4 = nullptr;        // valve outputs
-    QComboBox* Combo2 = nullptr;        // rooms and the pump
-    QRadioButton* Option8 = nullptr;    // a bus module's output
-    QRadioButton* Option9 = nullptr;    // the module's own connection
-    QGroupBox* Frame2 = nullptr;        // "     Bus:"
+    QGroupBox* Frame1 = nullptr;         // identifiers and valves
+    QGroupBox* Frame3 = nullptr;         // identifiers
+    QComboBox* Combo1 = nullptr;         // room of the identifiers
+    QLabel* Label1 = nullptr;            // "Temp. sensor:"
+    QLabel* Label2 = nullptr;            // "LED:"
+    std::array<QComboBox*, 8> Combo4{};  // sensor identifier bytes 0..7
+    std::array<QComboBox*, 8> Combo8{};  // LED identifier bytes 0..7
+    QGroupBox* Frame4 = nullptr;         // valve outputs
+    QComboBox* Combo2 = nullptr;         // rooms and the pump
+    QRadioButton* Option8 = nullptr;     // a bus module's output
+    QRadioButton* Option9 = nullptr;     // the module's own connection
+    QGroupBox* Frame2 = nullptr;         // "     Bus:"
     QLabel* Label11 = nullptr;
-    QComboBox* Combo12 = nullptr;       // module letter
+    QComboBox* Combo12 = nullptr;  // module letter
     QLabel* Label12 = nullptr;
-    QComboBox* Combo13 = nullptr;       // output 01..12
-    QGroupBox* Frame9 = nullptr;        // "     Module:"
-    QLabel* Label35 = nullptr;          // connection text
+    QComboBox* Combo13 = nullptr;  // output 01..12
+    QGroupBox* Frame9 = nullptr;   // "     Module:"
+    QLabel* Label35 = nullptr;     // connection text
     QPushButton* Command1 = nullptr;
 
-    QGroupBox* Frame5 = nullptr;        // week program
-    QComboBox* Combo3 = nullptr;        // room
-    QGroupBox* Frame6 = nullptr;        // days and copy boxes
-    QLabel* Picture1 = nullptr;         // copy icon
+    QGroupBox* Frame5 = nullptr;            // week program
+    QComboBox* Combo3 = nullptr;            // room
+    QGroupBox* Frame6 = nullptr;            // days and copy boxes
+    QLabel* Picture1 = nullptr;             // copy icon
     std::array<QRadioButton*, 7> Option{};  // Option1..Option7: Monday..Sunday
     std::array<QCheckBox*, 7> Check{};      // Check1..Check7
-    QGroupBox* Frame7 = nullptr;        // periods
-    QGroupBox* Frame8 = nullptr;        // set temperatures
+    QGroupBox* Frame7 = nullptr;            // periods
+    QGroupBox* Frame8 = nullptr;            // set temperatures
     std::array<QScrollBar*, 18> VScroll{};  // VScroll1..VScroll18
     QPushButton* Command2 = nullptr;
 
-    QGroupBox* Frame10 = nullptr;       // live temperatures
-    QGroupBox* Frame11 = nullptr;       // wait notice
+    QGroupBox* Frame10 = nullptr;  // live temperatures
+    QGroupBox* Frame11 = nullptr;  // wait notice
     QLabel* Label44 = nullptr;
     QPushButton* Command3 = nullptr;
 

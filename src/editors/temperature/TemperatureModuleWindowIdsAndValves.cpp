@@ -117,8 +117,8 @@ QGroupBox* TemperatureModuleWindow::buildIdsAndValvesPage()
     keepRoom.setRetainSizeWhenHidden(true);
     Label35->setSizePolicy(keepRoom);
     Label35->hide();
-    Label35->setMinimumWidth(Label35->fontMetrics().horizontalAdvance(
-        QStringLiteral("Aansluiting P op de temperatuurmodule")));
+    Label35->setMinimumWidth(
+        Label35->fontMetrics().horizontalAdvance(QStringLiteral("Aansluiting P op de temperatuurmodule")));
     own->addWidget(Label35);
     own->addStretch();
 
@@ -341,8 +341,7 @@ void TemperatureModuleWindow::RestoreValveLetter(const QString& text)
     const auto item = idsandvalves::valveItem(Combo2->currentIndex(), roomCount_);
     if (!item || text.isEmpty()) return;
     setListText(Combo12, idsandvalves::letterText(store_.TempLedIdsAndValves.at(item->moduleCell)));
-    if (item->pump)
-        setListText(Combo13, idsandvalves::outputText(store_.TempLedIdsAndValves.at(item->outputCell)));
+    if (item->pump) setListText(Combo13, idsandvalves::outputText(store_.TempLedIdsAndValves.at(item->outputCell)));
 }
 
 void TemperatureModuleWindow::RestoreValveOutput(const QString& text)

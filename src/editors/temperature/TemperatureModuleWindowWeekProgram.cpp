@@ -92,8 +92,8 @@ QGroupBox* TemperatureModuleWindow::buildWeekProgramPage()
     auto* setpoints = new QGridLayout(Frame8);
     for (int p = 0; p < SetpointsPerDay; ++p) {
         setpoints->addWidget(makeValueLabel(labels_, 29 + p, Frame8), p, 0);
-        VScroll[12 + p] = makeSpinner(QStringLiteral("VScroll%1").arg(13 + p), SetpointBarMinimum,
-                                      SetpointBarMaximum, 1, Frame8);
+        VScroll[12 + p] = makeSpinner(QStringLiteral("VScroll%1").arg(13 + p), SetpointBarMinimum, SetpointBarMaximum,
+                                      1, Frame8);
         setpoints->addWidget(VScroll[12 + p], p, 1);
         QLabel* unit = makeLabel(labels_, kUnitLabels[p], Frame8);
         unit->setText(QStringLiteral("°C"));
@@ -152,7 +152,7 @@ void TemperatureModuleWindow::prepareWeekProgramPage(int roomCount)
     Combo3->show();
     Command2->setText(temperaturewindow::closeCaption(l));
     Picture1->setToolTip(say(l, "Kopieer de getoonde dag naar de aangevinkte dagen",
-                              "Copier le jour affiché vers les jours cochés"));
+                             "Copier le jour affiché vers les jours cochés"));
 }
 
 // ---------------------------------------------------------------- day view

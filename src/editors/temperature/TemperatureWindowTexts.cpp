@@ -35,9 +35,6 @@ QString periodCaption(int lang, int period)
     return say(lang, dutch[period], french[period]);
 }
 
-QString readStoppedStatus(int lang)
-{
-    return say(lang, "Niet alle gegevens ontvangen", "Données incomplètes");
-}
+QString readStoppedStatus(int lang) { return say(lang, "Niet alle gegevens ontvangen", "Données incomplètes"); }
 
 }  // namespace temperaturewindow

@@ -12,20 +12,14 @@ QString twoDigitText(const Cell& cell)
     return QString::number(static_cast<qint64>(cell.toInt()) + 100).right(2);
 }
 
-int twoDigitValue(const Cell& cell)
-{
-    return twoDigitText(cell).toInt();
-}
+int twoDigitValue(const Cell& cell) { return twoDigitText(cell).toInt(); }
 
 QString timeText(const Cell& hours, const Cell& minutes)
 {
     return twoDigitText(hours) + QLatin1Char(':') + twoDigitText(minutes);
 }
 
-int DayTimes::minute(int b) const
-{
-    return 60 * twoDigitValue(hours(b)) + twoDigitValue(minutes(b));
-}
+int DayTimes::minute(int b) const { return 60 * twoDigitValue(hours(b)) + twoDigitValue(minutes(b)); }
 
 DayTimes dayTimes(const Table& weekTimes, int room, int day)
 {
@@ -165,10 +159,7 @@ LabelColour setpointColour(int value, bool edited)
     return edited ? LabelColour::Edited : LabelColour::Normal;
 }
 
-int setpointBarValue(const Cell& cell)
-{
-    return std::clamp(cell.toInt(), SetpointBarMinimum, SetpointBarMaximum);
-}
+int setpointBarValue(const Cell& cell) { return std::clamp(cell.toInt(), SetpointBarMinimum, SetpointBarMaximum); }
 
 DayView showDay(const Table& weekTimes, const Table& weekSetpoints, int room, int day)
 {

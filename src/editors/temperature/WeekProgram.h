@@ -124,9 +124,9 @@ int setpointBarValue(const Cell& cell);
 
 // Everything the day view shows of one room's day.
 struct DayView {
-    std::array<QString, Boundaries> timeTexts;   // T0..T5, "07:05"
-    std::array<int, Boundaries> timeBars{};      // bar values of T0..T5
-    std::array<Limits, Boundaries> limits{};     // per switching time
+    std::array<QString, Boundaries> timeTexts;           // T0..T5, "07:05"
+    std::array<int, Boundaries> timeBars{};              // bar values of T0..T5
+    std::array<Limits, Boundaries> limits{};             // per switching time
     std::array<QString, SetpointsPerDay> setpointTexts;  // the stored numbers
     std::array<int, SetpointsPerDay> setpointBars{};
     std::array<LabelColour, SetpointsPerDay> setpointColours{};

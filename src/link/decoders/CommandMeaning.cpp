@@ -112,10 +112,7 @@ CommandMeaning commandMeaning(int moduleTypeCode, const QString& commandCode)
     return m;
 }
 
-bool isBlockRead(CommandMeaning meaning)
-{
-    return blockCellCount(meaning) > 0;
-}
+bool isBlockRead(CommandMeaning meaning) { return blockCellCount(meaning) > 0; }
 
 int* loadedFlagOf(BlockLoadedFlags& flags, CommandMeaning meaning)
 {
@@ -135,10 +132,10 @@ int blockCellCount(CommandMeaning meaning)
     case CommandMeaning::LoadMoods:
     case CommandMeaning::LoadTimePrograms:
     case CommandMeaning::LoadLightPrograms: return 1000;
-    case CommandMeaning::LoadIdsAndValves: return 64 + 82;    // sensor IDs 0..63, LED IDs and valves 0..81
-    case CommandMeaning::LoadWeekProgram: return 672 + 336;   // switching times, set temperatures
+    case CommandMeaning::LoadIdsAndValves: return 64 + 82;   // sensor IDs 0..63, LED IDs and valves 0..81
+    case CommandMeaning::LoadWeekProgram: return 672 + 336;  // switching times, set temperatures
     case CommandMeaning::LoadDisplayPages1:
-    case CommandMeaning::LoadDisplayPages2: return 1020;      // cells 0..1019 travel on the line
+    case CommandMeaning::LoadDisplayPages2: return 1020;  // cells 0..1019 travel on the line
     case CommandMeaning::LoadWeekdayNames: return 21;
     default: return 0;
     }

@@ -10,26 +10,26 @@ struct BlockLoadedFlags;
 // "T80300" is the output test, the older alarm modules' detector test or the
 // master's clock.
 enum class CommandMeaning {
-    Unknown,              // a code no kind answers to; decoders treat its lines as a load
-    LoadImage,            // "T80000": whole image, or the header of temperature and display
-    LoadMoods,            // master "T81000"
-    LoadTimePrograms,     // master "T82000"
-    LoadLightPrograms,    // master "T83000"
-    LoadIdsAndValves,     // temperature "T81000"
-    LoadWeekProgram,      // temperature "T82000"
-    LiveTemperatures,     // temperature "T83000"
-    LoadDisplayPages1,    // display "T81000"
-    LoadDisplayPages2,    // display "T83000"
-    LoadWeekdayNames,     // display "T85000"
-    LineStatusTest,       // "T80100"
-    ButtonTest,           // "T80200"
-    OutputTest,           // relay family "T80300"
-    DetectorTest,         // alarm "T80300" (modules below version 6.5)
-    DetectorTestLevels,   // alarm "T80400"
-    MasterClock,          // master "T80300"
-    ModuleScan,           // master "T80400"
-    LightSensorTest,      // master "T80500"
-    Send,                 // "T70000" .. "T75000"
+    Unknown,             // a code no kind answers to; decoders treat its lines as a load
+    LoadImage,           // "T80000": whole image, or the header of temperature and display
+    LoadMoods,           // master "T81000"
+    LoadTimePrograms,    // master "T82000"
+    LoadLightPrograms,   // master "T83000"
+    LoadIdsAndValves,    // temperature "T81000"
+    LoadWeekProgram,     // temperature "T82000"
+    LiveTemperatures,    // temperature "T83000"
+    LoadDisplayPages1,   // display "T81000"
+    LoadDisplayPages2,   // display "T83000"
+    LoadWeekdayNames,    // display "T85000"
+    LineStatusTest,      // "T80100"
+    ButtonTest,          // "T80200"
+    OutputTest,          // relay family "T80300"
+    DetectorTest,        // alarm "T80300" (modules below version 6.5)
+    DetectorTestLevels,  // alarm "T80400"
+    MasterClock,         // master "T80300"
+    ModuleScan,          // master "T80400"
+    LightSensorTest,     // master "T80500"
+    Send,                // "T70000" .. "T75000"
 };
 
 // The meaning of a command code for a module kind (ModuleTypeCode).

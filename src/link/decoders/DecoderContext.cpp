@@ -2,7 +2,4 @@
 
 #include "link/image/ModuleStore.h"
 
-int DecoderContext::language() const
-{
-    return store.settings.LanguageCode;
-}
+int DecoderContext::language() const { return store.settings.LanguageCode; }

@@ -11,10 +11,7 @@
 
 namespace decoders::steps {
 
-QString editMode()
-{
-    return QStringLiteral("Edit mode");
-}
+QString editMode() { return QStringLiteral("Edit mode"); }
 
 QString letterOf(const Cell& cell)
 {

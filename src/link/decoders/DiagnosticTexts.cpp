@@ -4,21 +4,15 @@
 
 namespace diagnostics {
 
-QString timeOfDay(const QTime& time)
-{
-    return time.toString(QStringLiteral("HH:mm:ss"));
-}
+QString timeOfDay(const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); }
 
 QString buttonEventEntry(int languageCode, const QString& timeOfDay, int buttonNumber)
 {
     return say(languageCode, "Tijd: ", "Temps: ") + timeOfDay + say(languageCode, "  Knop: ", "  Bouton: ")
-        + QString::number(buttonNumber);
+           + QString::number(buttonNumber);
 }
 
-bool isKnownDetectorState(int state)
-{
-    return state == 0 || state == 1;
-}
+bool isKnownDetectorState(int state) { return state == 0 || state == 1; }
 
 QString detectorStateText(int languageCode, int state)
 {
@@ -39,10 +33,7 @@ int detectorLevel(int scaledLevel, int rangeDigit)
     return rangeDigit == 0 ? scaledLevel : scaledLevel * 10 * rangeDigit;
 }
 
-QString masterTimeText(const QString& hours, const QString& minutes)
-{
-    return hours + QLatin1Char(':') + minutes;
-}
+QString masterTimeText(const QString& hours, const QString& minutes) { return hours + QLatin1Char(':') + minutes; }
 
 QString masterDateText(const QString& day, const QString& month, int yearInCentury)
 {

@@ -15,7 +15,7 @@ namespace decoders {
 
 namespace {
 
-constexpr int kLastPageCell = 1019;      // cells 1020..1029 are kept only in module files
+constexpr int kLastPageCell = 1019;  // cells 1020..1029 are kept only in module files
 constexpr int kLastWeekdayCell = 20;
 
 void headerLine(DecoderContext& ctx, const QString& line)

@@ -45,9 +45,6 @@ void decodeRelayLine(DecoderContext& ctx, const QString& line)
     }
 }
 
-void decodeDimmerLine(DecoderContext& ctx, const QString& line)
-{
-    decodeRelayLine(ctx, line);
-}
+void decodeDimmerLine(DecoderContext& ctx, const QString& line) { decodeRelayLine(ctx, line); }
 
 }  // namespace decoders

@@ -41,9 +41,6 @@ void decodeSimulationLine(DecoderContext& ctx, const QString& line)
     storeDataLine(ctx, ctx.store.SimulationImage, 184, 124, line);
 }
 
-void decodeIrLine(DecoderContext& ctx, const QString& line)
-{
-    storeDataLine(ctx, ctx.store.IrImage, 508, 124, line);
-}
+void decodeIrLine(DecoderContext& ctx, const QString& line) { storeDataLine(ctx, ctx.store.IrImage, 508, 124, line); }
 
 }  // namespace decoders

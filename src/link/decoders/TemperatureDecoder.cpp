@@ -15,8 +15,8 @@ namespace decoders {
 
 namespace {
 
-constexpr int kSensorIdsInBlock = 64;   // sensor IDs 0..63 travel in the identifier block
-constexpr int kFirstRoomIndex = 64;     // live reading of room 1; room 8 is 71
+constexpr int kSensorIdsInBlock = 64;  // sensor IDs 0..63 travel in the identifier block
+constexpr int kFirstRoomIndex = 64;    // live reading of room 1; room 8 is 71
 
 void stepWindow(DecoderContext& ctx)
 {

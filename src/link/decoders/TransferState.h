@@ -28,8 +28,8 @@ struct TransferState {
     int moduleTypeCode = 99;
     QString command;
     CommandMeaning meaning = CommandMeaning::Unknown;
-    int decodedLines = 0;          // lines handed to the decoder so far (tells the clock lines apart)
-    BlockArrival arrival;          // cells of a block read that have arrived
+    int decodedLines = 0;  // lines handed to the decoder so far (tells the clock lines apart)
+    BlockArrival arrival;  // cells of a block read that have arrived
     // The last cell of the transfer's image or block has been handled: its
     // data are complete and only the module's closing "STOP" should follow.
     bool blockEnded = false;

@@ -15,17 +15,11 @@
 
 namespace {
 
-bool startsWith(const QString& line, const char* head)
-{
-    return line.startsWith(QLatin1String(head));
-}
+bool startsWith(const QString& line, const char* head) { return line.startsWith(QLatin1String(head)); }
 
 }  // namespace
 
-AnswerDispatcher::AnswerDispatcher(ModuleStore& store, LinkView& view)
-    : store_(store), view_(view)
-{
-}
+AnswerDispatcher::AnswerDispatcher(ModuleStore& store, LinkView& view) : store_(store), view_(view) {}
 
 void AnswerDispatcher::beginTransfer()
 {
@@ -98,8 +92,7 @@ AnswerVerdict AnswerDispatcher::handleDiagnosticAck()
     case CommandMeaning::DetectorTest:
         if (d) d->enableStop(DiagnosticStop::DetectorTest);
         return AnswerVerdict::OpenEnded;
-    case CommandMeaning::DetectorTestLevels:
-        return AnswerVerdict::OpenEnded;
+    case CommandMeaning::DetectorTestLevels: return AnswerVerdict::OpenEnded;
     default: return AnswerVerdict::KeepReading;
     }
 }
@@ -136,9 +129,7 @@ AnswerVerdict AnswerDispatcher::handleEndOfBlock()
     switch (meaning) {
     case CommandMeaning::LoadMoods:
     case CommandMeaning::LoadTimePrograms:
-    case CommandMeaning::LoadLightPrograms:
-        endMasterBlock();
-        return AnswerVerdict::EndTransfer;
+    case CommandMeaning::LoadLightPrograms: endMasterBlock(); return AnswerVerdict::EndTransfer;
 
     case CommandMeaning::LoadDisplayPages1:
     case CommandMeaning::LoadDisplayPages2:
@@ -205,9 +196,9 @@ void AnswerDispatcher::endMasterBlock()
 
     auto readyForEditing = [this] {
         view_.hideProgress();
-        for (MainControl c : {MainControl::Command20, MainControl::Command7, MainControl::Command8,
-                              MainControl::Command9, MainControl::Command10, MainControl::Command11,
-                              MainControl::Command12})
+        for (MainControl c :
+             {MainControl::Command20, MainControl::Command7, MainControl::Command8, MainControl::Command9,
+              MainControl::Command10, MainControl::Command11, MainControl::Command12})
             view_.setControlEnabled(c, true);
         view_.setStatusText(decoders::steps::editMode());
     };

@@ -10,38 +10,38 @@ class DiagnosticsObserver;
 // The controls of the main window (Form1) that the answer handling writes.
 // Each carries the object name given by objectName() ("Combo2", "Command38").
 enum class MainControl {
-    Combo1,    // module kind list
-    Combo2,    // relay family address list
-    Combo3,    // audio / simulation / I.R. address list
-    Combo4,    // alarm: number of detectors
-    Combo5,    // alarm address list
-    Combo35,   // temperature and display address list
-    Combo36,   // temperature: number of rooms
-    Combo37,   // temperature: tolerance
-    Label3,    // alarm version
-    Label5,    // relay family and master version
-    Label6,    // audio / simulation / I.R. version
-    Label34,   // temperature and display version
-    Command3,  // alarm "Diagnose"
-    Command4,  // alarm "Detectoren"
-    Command7,  // "Drukknoppen"
-    Command8,  // "Tijd 2de functie"
-    Command9,  // outputs / dim channels / moods
-    Command10, // master "Tijd programmaties"
-    Command11, // master "Licht programmaties"
-    Command12, // "Diagnose"
-    Command13, // alarm "Tijd 2de functie"
-    Command14, // alarm "Drukknoppen"
-    Command15, // audio / simulation / I.R. "Drukknoppen"
-    Command16, // audio / simulation / I.R. "Tijd 2de functie"
-    Command17, // audio / simulation / I.R. settings
-    Command20, // master "Configuratie"
-    Command21, // master module scan
-    Command38, // temperature / display block buttons
+    Combo1,     // module kind list
+    Combo2,     // relay family address list
+    Combo3,     // audio / simulation / I.R. address list
+    Combo4,     // alarm: number of detectors
+    Combo5,     // alarm address list
+    Combo35,    // temperature and display address list
+    Combo36,    // temperature: number of rooms
+    Combo37,    // temperature: tolerance
+    Label3,     // alarm version
+    Label5,     // relay family and master version
+    Label6,     // audio / simulation / I.R. version
+    Label34,    // temperature and display version
+    Command3,   // alarm "Diagnose"
+    Command4,   // alarm "Detectoren"
+    Command7,   // "Drukknoppen"
+    Command8,   // "Tijd 2de functie"
+    Command9,   // outputs / dim channels / moods
+    Command10,  // master "Tijd programmaties"
+    Command11,  // master "Licht programmaties"
+    Command12,  // "Diagnose"
+    Command13,  // alarm "Tijd 2de functie"
+    Command14,  // alarm "Drukknoppen"
+    Command15,  // audio / simulation / I.R. "Drukknoppen"
+    Command16,  // audio / simulation / I.R. "Tijd 2de functie"
+    Command17,  // audio / simulation / I.R. settings
+    Command20,  // master "Configuratie"
+    Command21,  // master module scan
+    Command38,  // temperature / display block buttons
     Command39,
     Command40,
-    Frame1,    // frame of the connect and send buttons
-    Frame2,    // frame of the panel's buttons and address list
+    Frame1,  // frame of the connect and send buttons
+    Frame2,  // frame of the panel's buttons and address list
 };
 
 // The object name of a main window control ("Command38").

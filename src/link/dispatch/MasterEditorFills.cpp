@@ -37,15 +37,9 @@ QString programCodeText(const Table& table, int first, bool audioValueRule)
     return text;
 }
 
-QString closeCaption(int languageCode)
-{
-    return say(languageCode, "Verlaten", "Quitter");
-}
+QString closeCaption(int languageCode) { return say(languageCode, "Verlaten", "Quitter"); }
 
-QString title(int languageCode)
-{
-    return say(languageCode, "Mastermodule KM2514", "Module master KM2514");
-}
+QString title(int languageCode) { return say(languageCode, "Mastermodule KM2514", "Module master KM2514"); }
 
 // The day column of a time program: a weekday, "every day" or a date; other codes leave it blank.
 QString dayText(const Table& t, int e, int languageCode)
@@ -62,7 +56,7 @@ QString dayText(const Table& t, int e, int languageCode)
     case 9: return say(languageCode, "Elke dag", "Quotidien");
     case 8:
         return twoDigits(t[base + 3]) + QLatin1Char('-') + twoDigits(t[base + 4]) + QLatin1Char('-')
-            + twoDigits(t[base + 5]);
+               + twoDigits(t[base + 5]);
     default: return {};
     }
 }

@@ -50,7 +50,7 @@ int UnpackMoods(ModuleStore& store)
         int p = static_cast<int>(start);
         int j = 0;
         while (true) {
-            --free;  // a value, or the end mark the mood is counted with
+            --free;                                     // a value, or the end mark the mood is counted with
             if (j == ModuleStore::MoodRowCells) break;  // a full row has no end mark
             if (p > kLastCell || image[p] == kEndMark) {
                 row.set(j, Cell(kEndMark));
@@ -99,7 +99,4 @@ int MoodFreeCount(const ModuleStore& store)
     return free;
 }
 
-int MoodFreeActions(int freeCells)
-{
-    return freeCells >= 0 ? freeCells / 3 : -((2 - freeCells) / 3);
-}
+int MoodFreeActions(int freeCells) { return freeCells >= 0 ? freeCells / 3 : -((2 - freeCells) / 3); }

@@ -5,10 +5,7 @@
 
 namespace Pacing {
 
-long long characterSteps(int pacingCount)
-{
-    return pacingCount < 0 ? 1 : static_cast<long long>(pacingCount) + 1;
-}
+long long characterSteps(int pacingCount) { return pacingCount < 0 ? 1 : static_cast<long long>(pacingCount) + 1; }
 
 long long connectRequestSteps(int pacingCount)
 {

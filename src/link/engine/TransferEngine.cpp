@@ -63,15 +63,9 @@ TransferEngine::~TransferEngine()
     pacingTimer_.stop();
 }
 
-bool TransferEngine::startSession(const QString& commandCode)
-{
-    return start(commandCode, false);
-}
+bool TransferEngine::startSession(const QString& commandCode) { return start(commandCode, false); }
 
-bool TransferEngine::startChainedSession(const QString& commandCode)
-{
-    return start(commandCode, true);
-}
+bool TransferEngine::startChainedSession(const QString& commandCode) { return start(commandCode, true); }
 
 bool TransferEngine::start(const QString& commandCode, bool chained)
 {
@@ -95,7 +89,8 @@ bool TransferEngine::start(const QString& commandCode, bool chained)
     // A read keeps the flags as they are now (the connect button kept them
     // before it cleared some), to put them back should it bring no whole image.
     if (!chained && store_.OperationMode == 0 && !store_.flagsBeforeLoad)
-        store_.flagsBeforeLoad = ModuleStore::FlagsBeforeLoad{store_.loaded, store_.changed, store_.ModuleFileHoldsImage};
+        store_.flagsBeforeLoad = ModuleStore::FlagsBeforeLoad{store_.loaded, store_.changed,
+                                                              store_.ModuleFileHoldsImage};
 
     if (line_.isOpen()) line_.close();
     line_.setPortNumber(store_.settings.ComPort);
@@ -167,10 +162,7 @@ void TransferEngine::stopTimers()
     // frames that outlive the transfer.
 }
 
-void TransferEngine::armSilence(int ms)
-{
-    silenceTimer_.start(std::max(0, ms));
-}
+void TransferEngine::armSilence(int ms) { silenceTimer_.start(std::max(0, ms)); }
 
 // --- searching --------------------------------------------------------------
 
@@ -367,9 +359,7 @@ void TransferEngine::handleAnswerLine(const QString& line)
         waitingForClose_ = true;
         armSilence(timings_.closingLineWaitMs);
         break;
-    case AnswerVerdict::EndTransfer:
-        finish();
-        break;
+    case AnswerVerdict::EndTransfer: finish(); break;
     case AnswerVerdict::StartSender:
         store_.ReceiveLine.clear();
         reading_ = false;
@@ -377,9 +367,7 @@ void TransferEngine::handleAnswerLine(const QString& line)
         nextStep_ = Step::Dispatch;
         stepTimer_.start(std::max(0, timings_.dispatchTickMs));
         break;
-    case AnswerVerdict::Unexpected:
-        fail(TransferFailure::Kind::Garbled);
-        break;
+    case AnswerVerdict::Unexpected: fail(TransferFailure::Kind::Garbled); break;
     }
 }
 

@@ -161,21 +161,21 @@ private:
 
     enum class Step { None, Handshake, Identification, Command, Dispatch, Record };
     Step nextStep_ = Step::None;
-    QTimer stepTimer_;     // the tick of the next step
-    QTimer searchTimer_;   // the search time-out
-    QTimer silenceTimer_;  // silence mid-transfer, or the wait for a closing line
-    QTimer pacingTimer_;   // a pacing wait too long to sleep through
-    QTimer progressTimer_; // tells the host how the search goes
+    QTimer stepTimer_;           // the tick of the next step
+    QTimer searchTimer_;         // the search time-out
+    QTimer silenceTimer_;        // silence mid-transfer, or the wait for a closing line
+    QTimer pacingTimer_;         // a pacing wait too long to sleep through
+    QTimer progressTimer_;       // tells the host how the search goes
     QElapsedTimer searchClock_;  // since the start of the session: one search time in all
 
     bool reading_ = false;          // the reader is on
     bool waitingForClose_ = false;  // after LastData: only a closing line may come
     bool inHostCall_ = false;
-    bool writing_ = false;          // inside a write to the line
-    bool drainingWrites_ = false;   // inside continueWriting()
-    bool batching_ = false;         // the line is read on a timer, a few lines at a time
+    bool writing_ = false;         // inside a write to the line
+    bool drainingWrites_ = false;  // inside continueWriting()
+    bool batching_ = false;        // the line is read on a timer, a few lines at a time
     QByteArray lineBuffer_;
-    quint64 generation_ = 0;        // bumped when a transfer ends; stale steps see it
+    quint64 generation_ = 0;  // bumped when a transfer ends; stale steps see it
 
     std::deque<WriteJob> writeQueue_;  // the front one is being written
 
@@ -183,7 +183,7 @@ private:
     std::size_t nextRecord_ = 0;
     // The sender's ticks keep to deadlines counted from its start, so that a
     // late tick does not push back every record after it.
-    QElapsedTimer sendClock_;     // since the sender started
-    qint64 nextDeadlineNs_ = 0;   // when the next record is due
-    qint64 recordStartNs_ = 0;    // when the record just written began to go out
+    QElapsedTimer sendClock_;    // since the sender started
+    qint64 nextDeadlineNs_ = 0;  // when the next record is due
+    qint64 recordStartNs_ = 0;   // when the record just written began to go out
 };

@@ -19,10 +19,10 @@ struct TransferFailure {
     };
     Kind kind = Kind::NoModuleFound;
     EngineState during = EngineState::Idle;  // the state the transfer was in
-    QString commandCode;                         // PendingCommand of the transfer
+    QString commandCode;                     // PendingCommand of the transfer
     int comPort = 1;
-    SerialError serial;                          // for PortWontOpen and PortLost
-    QString clearedLoadedFlag;                   // name of the loaded flag cleared, or empty
+    SerialError serial;         // for PortWontOpen and PortLost
+    QString clearedLoadedFlag;  // name of the loaded flag cleared, or empty
 };
 
 // The message the user sees, chosen by the language code at the moment it is

@@ -76,12 +76,9 @@ std::string MakeActionCodeText(const Cell& target, const Cell& number, const Cel
     const long long n = number.toInt();
     const long long v = value.toInt();
     int offset = 0;
-    if (l == ActionTarget::Mood)
-        offset = 100;
-    else if (l == ActionTarget::Marendo)
-        offset = 101;
-    else
-        offset = n < 16 ? 100 : 101;
+    if (l == ActionTarget::Mood) offset = 100;
+    else if (l == ActionTarget::Marendo) offset = 101;
+    else offset = n < 16 ? 100 : 101;
 
     std::string text(1, static_cast<char>(l));
     text += lastTwoDigits(n + 101);
@@ -118,10 +115,7 @@ int firstCellOf(int button, int function)
     return k < 0 ? -1 : firstCell(k);
 }
 
-Table& FunctionSlotTable(ModuleStore& store, int moduleTypeCode)
-{
-    return store.pushButtonImageFor(moduleTypeCode);
-}
+Table& FunctionSlotTable(ModuleStore& store, int moduleTypeCode) { return store.pushButtonImageFor(moduleTypeCode); }
 
 const Table& FunctionSlotTable(const ModuleStore& store, int moduleTypeCode)
 {

@@ -32,7 +32,10 @@ struct ActionTriple {
     Cell number;  // 0-based
     Cell value;
 
-    static ActionTriple none() { return {Cell(ActionTarget::None), Cell(ActionTarget::None), Cell(ActionTarget::None)}; }
+    static ActionTriple none()
+    {
+        return {Cell(ActionTarget::None), Cell(ActionTarget::None), Cell(ActionTarget::None)};
+    }
 
     // Reads cells first..first+2 (cells outside the table read as empty).
     static ActionTriple readFrom(const Table& table, int first);
@@ -75,8 +78,8 @@ namespace FunctionSlot {
 constexpr int ButtonCount = 20;
 constexpr int SlotCount = 40;
 constexpr int LastSlotCell = 119;
-constexpr int OwnAddressCell = 121;        // the module's own address letter code
-constexpr int SecondFunctionTimeCell = 122; // press time of the second function, in half-seconds
+constexpr int OwnAddressCell = 121;          // the module's own address letter code
+constexpr int SecondFunctionTimeCell = 122;  // press time of the second function, in half-seconds
 
 // Button b (1..20), function 1 or 2 -> slot b-1 or 19+b; -1 when out of range.
 int slotOf(int button, int function);

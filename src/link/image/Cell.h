@@ -16,7 +16,7 @@ public:
 
     Cell() = default;
     Cell(int number) : kind_(Kind::Number), number_(number) {}  // NOLINT: implicit on purpose
-    Cell(const char* text) : Cell(std::string(text)) {}          // NOLINT
+    Cell(const char* text) : Cell(std::string(text)) {}         // NOLINT
     Cell(std::string text);                                     // NOLINT
 
     static Cell empty() { return Cell(); }

@@ -1,9 +1,6 @@
 #include "link/image/ModuleStore.h"
 
-ModuleStore::ModuleStore()
-    : MoodTable(MoodRows, Table(MoodRowCells))
-{
-}
+ModuleStore::ModuleStore() : MoodTable(MoodRows, Table(MoodRowCells)) {}
 
 Table& ModuleStore::pushButtonImageFor(int typeCode)
 {

@@ -39,10 +39,10 @@ struct BlockChangedFlags {
 
 // The program's settings, each kept in its own one-line file.
 struct Settings {
-    int LanguageCode = 1;     // 1 Dutch, 2 French
-    int ComPort = 1;          // 1..8
-    int PacingCount = 0;      // microseconds of wait after each character written
-    QString DefaultDirectory; // default folder of the module file windows
+    int LanguageCode = 1;      // 1 Dutch, 2 French
+    int ComPort = 1;           // 1..8
+    int PacingCount = 0;       // microseconds of wait after each character written
+    QString DefaultDirectory;  // default folder of the module file windows
 };
 
 // The program's copy of the attached or opened module: every image table,
@@ -53,7 +53,7 @@ public:
     ModuleStore();
 
     // --- image tables (sizes are fixed for the whole run) ---
-    Table ModuleImage{164};        // relay, DC relay, dimmer, Lumora, master
+    Table ModuleImage{164};  // relay, DC relay, dimmer, Lumora, master
     Table AlarmImage{294};
     Table AudioImage{213};
     Table SimulationImage{185};
@@ -81,10 +81,10 @@ public:
 
     // --- module state ---
     int ModuleTypeCode = ModuleType::None;
-    int OperationMode = 0;        // 0 load, 1 send
-    QString PendingCommand;       // six characters, "T80000", ...
-    QString ReceiveLine;          // the answer line being read
-    QString CurrentModuleFile;    // path of the file last opened or saved
+    int OperationMode = 0;      // 0 load, 1 send
+    QString PendingCommand;     // six characters, "T80000", ...
+    QString ReceiveLine;        // the answer line being read
+    QString CurrentModuleFile;  // path of the file last opened or saved
     // True while the image held is the one last opened from or saved to
     // CurrentModuleFile; a load from a module and a new module set it false.
     bool ModuleFileHoldsImage = false;
@@ -100,11 +100,11 @@ public:
     std::optional<FlagsBeforeLoad> flagsBeforeLoad;
 
     // --- shared single values ---
-    Cell ModuleVersion;                 // relay family version, copied at each load
+    Cell ModuleVersion;  // relay family version, copied at each load
     std::array<Cell, 12> DetectorStates{};
     std::array<Cell, 24> DetectorTestSettings{};  // levels of detectors 1..12, then their condition codes
-    int DisplaySelector = 0;            // 0 DisplayImage1, 1 DisplayImage2, 2 WeekdayNameImage
-    QString LastButtonEventTime;        // "hh:mm:ss" of the last push-button event shown
+    int DisplaySelector = 0;                      // 0 DisplayImage1, 1 DisplayImage2, 2 WeekdayNameImage
+    QString LastButtonEventTime;                  // "hh:mm:ss" of the last push-button event shown
     int PasCounter = 0;
 
     Settings settings;

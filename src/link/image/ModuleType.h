@@ -18,15 +18,9 @@ enum : int {
     None = 99,
 };
 
-inline bool isKnown(int code)
-{
-    return (code >= 0 && code <= 9) || code == Lumora;
-}
+inline bool isKnown(int code) { return (code >= 0 && code <= 9) || code == Lumora; }
 
 // The kinds whose image lives in ModuleImage and whose records go out as
 // seven single paced characters.
-inline bool isRelayFamily(int code)
-{
-    return code == Relay || code == DcRelay || code == Dimmer || code == Lumora;
-}
+inline bool isRelayFamily(int code) { return code == Relay || code == DcRelay || code == Dimmer || code == Lumora; }
 }  // namespace ModuleType

@@ -58,8 +58,7 @@ std::optional<SendLink> displayChoice(const ModuleStore& s)
     const auto& c = s.changed;
     const auto& ld = s.loaded;
     const int k = ModuleType::Display;
-    if (c.DisplayHeaderChanged == 1)
-        return withCleared(link(k, "T70000", 0), &BlockChangedFlags::DisplayHeaderChanged);
+    if (c.DisplayHeaderChanged == 1) return withCleared(link(k, "T70000", 0), &BlockChangedFlags::DisplayHeaderChanged);
     if (ld.DisplayNr1Loaded == 1 && c.DisplayNr1Changed == 1)
         return withCleared(link(k, "T71000", 0), &BlockChangedFlags::DisplayNr1Changed);
     if (ld.DisplayNr2Loaded == 1 && c.DisplayNr2Changed == 1)
@@ -73,13 +72,10 @@ std::optional<SendLink> displayChoice(const ModuleStore& s)
 std::optional<SendLink> masterChoice(const BlockChangedFlags& c)
 {
     const int k = ModuleType::Master;
-    if (c.ModuleImageChanged == 1)
-        return withCleared(link(k, "T70000", 0), &BlockChangedFlags::ModuleImageChanged);
+    if (c.ModuleImageChanged == 1) return withCleared(link(k, "T70000", 0), &BlockChangedFlags::ModuleImageChanged);
     if (c.MoodsChanged == 1) return withCleared(link(k, "T71000", 1), &BlockChangedFlags::MoodsChanged);
-    if (c.TimeProgramsChanged == 1)
-        return withCleared(link(k, "T72000", 2), &BlockChangedFlags::TimeProgramsChanged);
-    if (c.LightProgramsChanged == 1)
-        return withCleared(link(k, "T73000", 3), &BlockChangedFlags::LightProgramsChanged);
+    if (c.TimeProgramsChanged == 1) return withCleared(link(k, "T72000", 2), &BlockChangedFlags::TimeProgramsChanged);
+    if (c.LightProgramsChanged == 1) return withCleared(link(k, "T73000", 3), &BlockChangedFlags::LightProgramsChanged);
     return std::nullopt;
 }
 
@@ -87,8 +83,7 @@ std::optional<SendLink> masterChoice(const BlockChangedFlags& c)
 
 bool operator==(const SendLink& a, const SendLink& b)
 {
-    if (a.moduleTypeCode != b.moduleTypeCode || a.command != b.command || a.blockIndex != b.blockIndex)
-        return false;
+    if (a.moduleTypeCode != b.moduleTypeCode || a.command != b.command || a.blockIndex != b.blockIndex) return false;
     for (Flag f : allChangedFlags)
         if (a.cleared.*f != b.cleared.*f) return false;
     return true;

@@ -4,10 +4,7 @@
 
 namespace SendControls {
 
-QStringList menusAndKindList()
-{
-    return {"bestand", "taal", "settings", "Info", "Combo1"};
-}
+QStringList menusAndKindList() { return {"bestand", "taal", "settings", "Info", "Combo1"}; }
 
 QStringList panelDisabledAtStart(int kind)
 {
@@ -30,10 +27,7 @@ QStringList disabledAtStart(int kind)
     return menusAndKindList() + panelDisabledAtStart(kind) + QStringList{"Command2", "Command1"};
 }
 
-QStringList hiddenAtStart()
-{
-    return {"Frame11"};
-}
+QStringList hiddenAtStart() { return {"Frame11"}; }
 
 QStringList enabledAtEnd(int kind)
 {
@@ -55,9 +49,6 @@ QStringList enabledAtEnd(int kind)
     return QStringList{"Command1"} + panel + menusAndKindList();
 }
 
-QStringList enabledAfterFailure(int kind)
-{
-    return disabledAtStart(kind);
-}
+QStringList enabledAfterFailure(int kind) { return disabledAtStart(kind); }
 
 }  // namespace SendControls

@@ -6,12 +6,12 @@
 // What a block sender puts on the wire, worked out before the first byte
 // goes out. The transfer engine plays a plan one record per tick.
 struct SendRecord {
-    QByteArray bytes;                 // the record exactly as it goes on the wire
+    QByteArray bytes;  // the record exactly as it goes on the wire
     // Written one character at a time, with the pacing wait between two
     // consecutive characters (none after the last); otherwise one write.
     bool pacedPerCharacter = false;
-    int delayAfterMs = 20;            // tick interval before the next record (pauses, gaps);
-                                      // 0 on the last record: the send ends in its tick
+    int delayAfterMs = 20;  // tick interval before the next record (pauses, gaps);
+                            // 0 on the last record: the send ends in its tick
 };
 
 struct SendPlan {

@@ -14,10 +14,7 @@ bool SendSequence::start()
     return true;
 }
 
-SendPlan SendSequence::plan() const
-{
-    return current_ ? SendPlans::forLink(store_, *current_) : SendPlan{};
-}
+SendPlan SendSequence::plan() const { return current_ ? SendPlans::forLink(store_, *current_) : SendPlan{}; }
 
 SendSequence::LinkEnd SendSequence::linkDone()
 {

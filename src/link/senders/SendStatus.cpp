@@ -17,9 +17,11 @@ SendStatus status(const QString& text, int maximum = -1)
 
 int temperatureRecords(const QString& command)
 {
-    static const struct { const char* command; int records; } rows[] = {
-        {"T70000", 3},   {"T71000", 146},  {"T72000", 1008},
-        {"T73000", 149}, {"T74000", 1011}, {"T75000", 1157},
+    static const struct {
+        const char* command;
+        int records;
+    } rows[] = {
+        {"T70000", 3}, {"T71000", 146}, {"T72000", 1008}, {"T73000", 149}, {"T74000", 1011}, {"T75000", 1157},
     };
     for (const auto& r : rows)
         if (command == QLatin1String(r.command)) return r.records;
@@ -57,8 +59,7 @@ SendStatus sendStatus(int kind, const QString& command, int lang)
         if (command == QLatin1String("T72000"))
             return status(say(lang, "Versturen tijdprogrammaties...", "Envoyer programmations temps..."), 1000);
         if (command == QLatin1String("T73000"))
-            return status(
-                say(lang, "Versturen lichtprogrammaties...", "Envoyer programmations luminosité..."), 1000);
+            return status(say(lang, "Versturen lichtprogrammaties...", "Envoyer programmations luminosité..."), 1000);
         return {};
     default: return {};
     }

@@ -8,8 +8,8 @@
 // The senders that write one image table in one transfer.
 namespace SinglePlans {
 
-constexpr int TickMs = 20;      // one record per tick
-constexpr int PauseMs = 1000;   // between two segments
+constexpr int TickMs = 20;     // one record per tick
+constexpr int PauseMs = 1000;  // between two segments
 
 // A stretch of table elements written with the addresses 000 up.
 struct Segment {

@@ -18,7 +18,8 @@ QString serialDeviceForPort(int comPort, const QString& installFolder, const Ser
     }
     if (lister && comPort >= 1) {
         const std::vector<ListedPort> ordered = inComPortOrder(lister->ports());
-        if (static_cast<std::size_t>(comPort) <= ordered.size()) return ordered[static_cast<std::size_t>(comPort - 1)].device;
+        if (static_cast<std::size_t>(comPort) <= ordered.size())
+            return ordered[static_cast<std::size_t>(comPort - 1)].device;
     }
     return QStringLiteral("/dev/ttyS%1").arg(comPort - 1);
 }

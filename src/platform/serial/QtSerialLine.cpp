@@ -20,8 +20,7 @@ constexpr int WriteHandOverMs = 2000;
 constexpr qint64 ReceiveBufferBytes = 64 * 1024;
 }  // namespace
 
-QtSerialLine::QtSerialLine(QObject* parent)
-    : SerialLine(parent), lister_(std::make_shared<SystemSerialPortLister>())
+QtSerialLine::QtSerialLine(QObject* parent) : SerialLine(parent), lister_(std::make_shared<SystemSerialPortLister>())
 {
     port_.setReadBufferSize(ReceiveBufferBytes);
     connect(&port_, &QSerialPort::readyRead, this, [this] {
@@ -36,10 +35,7 @@ QtSerialLine::QtSerialLine(QObject* parent)
 
 QtSerialLine::~QtSerialLine() = default;
 
-void QtSerialLine::setPortNumber(int comPort)
-{
-    comPort_ = comPort;
-}
+void QtSerialLine::setPortNumber(int comPort) { comPort_ = comPort; }
 
 void QtSerialLine::setPortLister(std::shared_ptr<const SerialPortLister> lister)
 {
@@ -100,15 +96,9 @@ void QtSerialLine::close()
     port_.clearError();
 }
 
-bool QtSerialLine::isOpen() const
-{
-    return port_.isOpen();
-}
+bool QtSerialLine::isOpen() const { return port_.isOpen(); }
 
-qint64 QtSerialLine::bytesAvailable() const
-{
-    return port_.isOpen() ? port_.bytesAvailable() : 0;
-}
+qint64 QtSerialLine::bytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
 
 void QtSerialLine::flush()
 {
@@ -152,7 +142,8 @@ void QtSerialLine::setPortNotifier(bool enabled)
     // The port watches its device with a read notifier of its own; while it
     // is on, every character that comes wakes the program.
     for (QSocketNotifier* notifier : port_.findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly))
-        if (notifier->type() == QSocketNotifier::Read && notifier->isEnabled() != enabled) notifier->setEnabled(enabled);
+        if (notifier->type() == QSocketNotifier::Read && notifier->isEnabled() != enabled)
+            notifier->setEnabled(enabled);
 }
 
 void QtSerialLine::onReadTick()

@@ -20,8 +20,7 @@ QString serialErrorReason(int languageCode, const SerialError& error)
         reason = say(languageCode, "de verbinding is verbroken", "la connexion a été interrompue");
         break;
     case SerialError::Kind::None:
-    case SerialError::Kind::Other:
-        break;
+    case SerialError::Kind::Other: break;
     }
     if (!error.systemText.isEmpty()) {
         if (reason.isEmpty()) return error.systemText;

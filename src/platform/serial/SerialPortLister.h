@@ -5,9 +5,9 @@
 
 // A serial port the system lists.
 struct ListedPort {
-    QString name;         // the port's name, "ttyUSB0", "ttyS0", ...
-    QString device;       // what is opened, "/dev/ttyUSB0"
-    bool adapter = false; // a USB or ACM adapter plugged in, not a built-in port
+    QString name;          // the port's name, "ttyUSB0", "ttyS0", ...
+    QString device;        // what is opened, "/dev/ttyUSB0"
+    bool adapter = false;  // a USB or ACM adapter plugged in, not a built-in port
 };
 
 // The serial ports of the machine. The program lists them through this, so

@@ -85,8 +85,8 @@ protected:
         EXPECT_EQ(form->Text1->text(), "Edit mode");
         EXPECT_TRUE(controlsBack());
         EXPECT_FALSE(form->ProgressBar1->isVisible());
-        for (auto* b : {form->panels->Command7, form->panels->Command8, form->panels->Command9,
-                        form->panels->Command12}) {
+        for (auto* b :
+             {form->panels->Command7, form->panels->Command8, form->panels->Command9, form->panels->Command12}) {
             EXPECT_TRUE(b->isVisible());
             EXPECT_TRUE(b->isEnabled());
         }
@@ -487,10 +487,7 @@ struct KindPanel {
     const char* model;
 };
 
-void PrintTo(const KindPanel& k, std::ostream* os)
-{
-    *os << "type " << k.type;
-}
+void PrintTo(const KindPanel& k, std::ostream* os) { *os << "type " << k.type; }
 
 class LoadPathOtherKinds : public LoadPath, public ::testing::WithParamInterface<KindPanel> {};
 

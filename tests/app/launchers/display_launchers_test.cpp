@@ -116,16 +116,16 @@ TEST_F(DisplayBlocks, ReadEditAndSendDisplayOne)
     QString title, status;
     bool viewSet = false;
     whenWindow<DisplayPageEditor>([](DisplayPageEditor* w) { return !w->waitingForBlock(); },
-                      [&](DisplayPageEditor* w) {
-                          title = w->windowTitle();
-                          status = w->Text11->text();
-                          viewSet = link->view().displayPageWindow() == w;
-                          EXPECT_EQ(w->Text1->text(), "Woonkamer   ");
-                          EXPECT_EQ(w->Combo2->currentText(), "Verlichting AAN/UIT");
-                          w->Text1->selectAll();
-                          QTest::keyClicks(w->Text1, "Keuken");
-                          QTest::mouseClick(w->Command1, Qt::LeftButton);
-                      });
+                                  [&](DisplayPageEditor* w) {
+                                      title = w->windowTitle();
+                                      status = w->Text11->text();
+                                      viewSet = link->view().displayPageWindow() == w;
+                                      EXPECT_EQ(w->Text1->text(), "Woonkamer   ");
+                                      EXPECT_EQ(w->Combo2->currentText(), "Verlichting AAN/UIT");
+                                      w->Text1->selectAll();
+                                      QTest::keyClicks(w->Text1, "Keuken");
+                                      QTest::mouseClick(w->Command1, Qt::LeftButton);
+                                  });
     press(form->panels->Command38);
     EXPECT_FALSE(form->panels->Command40->isEnabled()) << "a press takes all three block buttons";
     EXPECT_FALSE(ModulePanels::hasNotLoadedMark(form->panels->Command38));
@@ -167,14 +167,15 @@ TEST_F(DisplayBlocks, WeekdayNamesReadThenHeld)
     ASSERT_NO_FATAL_FAILURE(connectDisplay());
     QString sunday;
     whenWindow<WeekdayNameEditor>([](WeekdayNameEditor* w) { return !w->waitingForBlock(); },
-                      [&](WeekdayNameEditor* w) {
-                          sunday = w->nameBoxes[0]->text();
-                          EXPECT_EQ(w->windowTitle(), "Displaymodule KM2814 <adres = C>  -  Omschrijving weekdag");
-                          EXPECT_EQ(w->dayLabels[0]->text(), "Zondag");
-                          EXPECT_EQ(link->view().weekdayWindow(), w);
-                          w->nameBoxes[0]->setText("Zo");
-                          QTest::mouseClick(w->Command1, Qt::LeftButton);
-                      });
+                                  [&](WeekdayNameEditor* w) {
+                                      sunday = w->nameBoxes[0]->text();
+                                      EXPECT_EQ(w->windowTitle(),
+                                                "Displaymodule KM2814 <adres = C>  -  Omschrijving weekdag");
+                                      EXPECT_EQ(w->dayLabels[0]->text(), "Zondag");
+                                      EXPECT_EQ(link->view().weekdayWindow(), w);
+                                      w->nameBoxes[0]->setText("Zo");
+                                      QTest::mouseClick(w->Command1, Qt::LeftButton);
+                                  });
     press(form->panels->Command40);
     ASSERT_TRUE(windowDone(20000));
     ASSERT_TRUE(settle(5000));
@@ -190,10 +191,10 @@ TEST_F(DisplayBlocks, WeekdayNamesReadThenHeld)
     const auto commands = sim.commands().size();
     QString shown;
     whenWindow<WeekdayNameEditor>([](WeekdayNameEditor*) { return true; },
-                      [&](WeekdayNameEditor* w) {
-                          shown = w->nameBoxes[0]->text();
-                          QTest::mouseClick(w->Command1, Qt::LeftButton);
-                      });
+                                  [&](WeekdayNameEditor* w) {
+                                      shown = w->nameBoxes[0]->text();
+                                      QTest::mouseClick(w->Command1, Qt::LeftButton);
+                                  });
     press(form->panels->Command40);
     EXPECT_TRUE(driverDone_) << "the held block's window is modal inside the press";
     EXPECT_EQ(shown, "Zo ");
@@ -213,11 +214,11 @@ TEST_F(DisplayBlocks, ReadThatStopsOffersAWayOut)
     bool leaveShown = false;
     QString notice;
     whenWindow<DisplayPageEditor>([](DisplayPageEditor* w) { return w->readFailed(); },
-                      [&](DisplayPageEditor* w) {
-                          leaveShown = w->Command1->isVisible() && w->Command1->isEnabled();
-                          notice = w->Text11->text();
-                          QTest::mouseClick(w->Command1, Qt::LeftButton);
-                      });
+                                  [&](DisplayPageEditor* w) {
+                                      leaveShown = w->Command1->isVisible() && w->Command1->isEnabled();
+                                      notice = w->Text11->text();
+                                      QTest::mouseClick(w->Command1, Qt::LeftButton);
+                                  });
     press(form->panels->Command38);
     ASSERT_TRUE(windowDone(20000));
     ASSERT_TRUE(settle(5000));

@@ -24,10 +24,7 @@ void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.button << (c.lan
 
 class OpenedFileCaptions : public LinkedWindowTest, public ::testing::WithParamInterface<CaptionCase> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(startWindow(foundModuleTimings(3000), GetParam().lang));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startWindow(foundModuleTimings(3000), GetParam().lang)); }
 
     // Opens a dimmer module file through "Openen", as a user does.
     void openDimmerFile()
@@ -36,12 +33,13 @@ protected:
         const QString folder = QDir(install.path()).filePath("data");
         writeBytes(QDir(folder).filePath("dimmer.TQ1"), moduleFileBytes(ModuleType::Dimmer));
         store.settings.DefaultDirectory = folder;
-        onNextModal([&] { form->openen->trigger(); }, [&](QWidget* w) {
-            auto* files = w->findChild<ModuleFileList*>("File1");
-            if (files->folder() != folder) w->findChild<FolderList*>("Dir1")->openFolder(folder);
-            ASSERT_TRUE(files->selectName("dimmer.TQ1"));
-            QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        });
+        onNextModal([&] { form->openen->trigger(); },
+                    [&](QWidget* w) {
+                        auto* files = w->findChild<ModuleFileList*>("File1");
+                        if (files->folder() != folder) w->findChild<FolderList*>("Dir1")->openFolder(folder);
+                        ASSERT_TRUE(files->selectName("dimmer.TQ1"));
+                        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                    });
     }
 
     // Presses the panel button and closes the window it opens.
@@ -91,5 +89,6 @@ TEST_P(OpenedFileCaptions, StayWhenAnEditorWindowOpensAndCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(DimmerPanelButtons, OpenedFileCaptions,
-                         ::testing::Values(CaptionCase{"Command7", 1}, CaptionCase{"Command8", 2}, CaptionCase{"Command9", 1},
-                                           CaptionCase{"Command7", 2}, CaptionCase{"Command9", 2}));
+                         ::testing::Values(CaptionCase{"Command7", 1}, CaptionCase{"Command8", 2},
+                                           CaptionCase{"Command9", 1}, CaptionCase{"Command7", 2},
+                                           CaptionCase{"Command9", 2}));

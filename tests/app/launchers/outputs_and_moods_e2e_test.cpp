@@ -80,10 +80,12 @@ protected:
         QTest::mouseClick(form->Command2, Qt::LeftButton);
         EXPECT_TRUE(settle(30000));
         const QByteArray command = expected.left(7);
-        sim.waitForReceived([&](const QByteArray& r) {
-            const qsizetype at = r.indexOf(command);
-            return at >= 0 && r.size() - at >= expected.size();
-        }, 5000);
+        sim.waitForReceived(
+            [&](const QByteArray& r) {
+                const qsizetype at = r.indexOf(command);
+                return at >= 0 && r.size() - at >= expected.size();
+            },
+            5000);
         const QByteArray got = sim.received();
         const qsizetype at = got.indexOf(command);
         EXPECT_GE(at, 22) << "the connection request comes first";
@@ -235,8 +237,8 @@ TEST_F(OutputsAndMoods, MoodReadCutShort)
     ASSERT_TRUE(waitUntil([&] { return !link->busy() && !messages.texts.isEmpty(); }, 10000));
     EXPECT_EQ(editors, 0);
     EXPECT_EQ(store.loaded.MoodsLoaded, 0);
-    for (QPushButton* b : {form->panels->Command7, form->panels->Command9, form->panels->Command12,
-                           form->panels->Command20})
+    for (QPushButton* b :
+         {form->panels->Command7, form->panels->Command9, form->panels->Command12, form->panels->Command20})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(ModulePanels::hasNotLoadedMark(command9()));
     EXPECT_TRUE(controlsBack());

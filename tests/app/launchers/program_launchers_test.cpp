@@ -39,7 +39,13 @@ void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
 using namespace picker_test;
 
 const ProgramCase kCases[] = {
-    {"time", "Command10", "T82000", "T72000", {7, 0, 9, 0, 0, 0, 65, 0, 1}, "A0101", &ModuleStore::TimeProgramTable,
+    {"time",
+     "Command10",
+     "T82000",
+     "T72000",
+     {7, 0, 9, 0, 0, 0, 65, 0, 1},
+     "A0101",
+     &ModuleStore::TimeProgramTable,
      &BlockLoadedFlags::TimeProgramsLoaded,
      [](QWidget* w) {
          pick(w, "Combo24", "B");
@@ -51,7 +57,13 @@ const ProgramCase kCases[] = {
          click(w, "Command24");
      },
      "B0301"},
-    {"light", "Command11", "T83000", "T73000", {1, 25, 83, 4, 2}, "S0502", &ModuleStore::LightProgramTable,
+    {"light",
+     "Command11",
+     "T83000",
+     "T73000",
+     {1, 25, 83, 4, 2},
+     "S0502",
+     &ModuleStore::LightProgramTable,
      &BlockLoadedFlags::LightProgramsLoaded,
      [](QWidget* w) {
          pick(w, "Combo27", "Z");

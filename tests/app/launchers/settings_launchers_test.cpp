@@ -127,7 +127,8 @@ TEST_F(SettingsLaunchers, SimulationModuleOpensItsWindow)
             own = window->ownAddress ? window->ownAddress() : QString();
             window->Command1->click();
         });
-        EXPECT_EQ(title, language == 1 ? "Simulatiemodule KM2524 <adres = D>" : "Module simulation KM2524 <adresse = D>");
+        EXPECT_EQ(title,
+                  language == 1 ? "Simulatiemodule KM2524 <adres = D>" : "Module simulation KM2524 <adresse = D>");
         EXPECT_EQ(own, "D");
         EXPECT_EQ(form->Combo1->currentText(), "KM2524");
         EXPECT_TRUE(form->Command2->isEnabled());

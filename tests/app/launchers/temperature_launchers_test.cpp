@@ -34,7 +34,8 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
     }
 
-    void when(std::function<bool(TemperatureModuleWindow&)> ready, std::function<void(TemperatureModuleWindow&)> act, int timeoutMs = 20000)
+    void when(std::function<bool(TemperatureModuleWindow&)> ready, std::function<void(TemperatureModuleWindow&)> act,
+              int timeoutMs = 20000)
     {
         ready_ = std::move(ready);
         act_ = std::move(act);

@@ -37,14 +37,25 @@ QString cellText(QTableWidget* grid, int row, int column)
 
 TEST(InstallationList, TypeNamesInBothLanguages)
 {
-    struct Case { int code; const char* nl; const char* fr; };
+    struct Case {
+        int code;
+        const char* nl;
+        const char* fr;
+    };
     const Case cases[] = {
-        {0, "Relaismodule", "Module relais"}, {1, "Dimmodule", "Module dim"},
-        {2, "Temperatuurmodule", "Module température"}, {3, "LCD-TOUCH", "LCD-TOUCH"},
-        {4, "Relaismodule DC", "Module relais DC"}, {5, "Alarmmodule", "Module alarme"},
-        {6, "Audio interface", "Interface audio"}, {7, "Simulatiemodule", "Module simulation"},
-        {8, "I.R. module", "Module I.R."}, {11, "Lumora module", "Module Lumora"},
-        {9, "", ""}, {10, "", ""}, {42, "", ""},
+        {0, "Relaismodule", "Module relais"},
+        {1, "Dimmodule", "Module dim"},
+        {2, "Temperatuurmodule", "Module température"},
+        {3, "LCD-TOUCH", "LCD-TOUCH"},
+        {4, "Relaismodule DC", "Module relais DC"},
+        {5, "Alarmmodule", "Module alarme"},
+        {6, "Audio interface", "Interface audio"},
+        {7, "Simulatiemodule", "Module simulation"},
+        {8, "I.R. module", "Module I.R."},
+        {11, "Lumora module", "Module Lumora"},
+        {9, "", ""},
+        {10, "", ""},
+        {42, "", ""},
     };
     for (const auto& c : cases) {
         // The grid's type names are the module link's, one table for the
@@ -114,7 +125,10 @@ TEST(InstallationList, GapStopsTheFillButNotTheFreeLetters)
 
 TEST(ClockCorrection, PreselectionNormalisesTheCells)
 {
-    struct Case { Cell c120, c121; int want120, want121, shown0, shown1; };
+    struct Case {
+        Cell c120, c121;
+        int want120, want121, shown0, shown1;
+    };
     const Case cases[] = {
         {42, 5, 0, 5, 0, 5},
         {3, 5, 3, 0, 3, 0},

@@ -103,7 +103,10 @@ protected:
         auto* item = frame()->Grid4->item(row - 1, column);
         return item ? item->text() : QString();
     }
-    bool busyPointer() const { return form->testAttribute(Qt::WA_SetCursor) && form->cursor().shape() == Qt::WaitCursor; }
+    bool busyPointer() const
+    {
+        return form->testAttribute(Qt::WA_SetCursor) && form->cursor().shape() == Qt::WaitCursor;
+    }
 
     void expectRow(int row, const char* letter, const char* type)
     {
@@ -145,10 +148,11 @@ protected:
         s.ModuleImage.set(121, 5);
         const std::string bytes = ModuleFileCodec::write(ModuleFileStore::capture(s));
         writeBytes(QDir(data).filePath("master.TQ1"), QByteArray::fromStdString(bytes));
-        onNextModal([&] { form->openen->trigger(); }, [&](QWidget* w) {
-            ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName("master.TQ1"));
-            QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        });
+        onNextModal([&] { form->openen->trigger(); },
+                    [&](QWidget* w) {
+                        ASSERT_TRUE(w->findChild<ModuleFileList*>("File1")->selectName("master.TQ1"));
+                        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                    });
         ASSERT_EQ(store.ModuleTypeCode, 9) << messages.texts.join("\n").toStdString();
     }
 
@@ -291,9 +295,9 @@ TEST_F(MasterScan, NoScanWhileAnotherTransferRuns)
 struct BadEnd {
     const char* name;
     Sim::Misbehaviour misbehaviour;
-    int typeCode;        // the module that answers
-    bool cancel;         // the user stops the scan
-    bool message;        // a message tells what went wrong
+    int typeCode;  // the module that answers
+    bool cancel;   // the user stops the scan
+    bool message;  // a message tells what went wrong
     bool sendStop = true;
 };
 
@@ -321,7 +325,9 @@ TEST_P(MasterScanBadEnd, GivesTheCursorFramesAndButtonsBack)
     ASSERT_TRUE(waitForIdle(20000));
     expectControlsBack();
     EXPECT_EQ(messages.texts.size(), b.message ? 1 : 0) << messages.texts.join("|").toStdString();
-    if (b.message) { EXPECT_EQ(form->Text1->text(), "Edit mode"); }
+    if (b.message) {
+        EXPECT_EQ(form->Text1->text(), "Edit mode");
+    }
     EXPECT_EQ(store.ModuleTypeCode, 9);
     EXPECT_EQ(store.changed.ModuleImageChanged, 0);
     // The grid shows the list as it now stands.

@@ -11,10 +11,7 @@ struct IdCase {
     int expected;  // -1: refused
 };
 
-void PrintTo(const IdCase& c, std::ostream* os)
-{
-    *os << '"' << c.line << "\" held " << c.held;
-}
+void PrintTo(const IdCase& c, std::ostream* os) { *os << '"' << c.line << "\" held " << c.held; }
 
 class IdentificationCases : public ::testing::TestWithParam<IdCase> {};
 
@@ -30,30 +27,29 @@ TEST_P(IdentificationCases, AcceptsOrRefuses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, IdentificationCases,
-    ::testing::Values(
-        // Every kind from none held.
-        IdCase{"DISPL0", 99, 0}, IdCase{"DISPL11", 99, 11}, IdCase{"DISPL1", 99, 1},
-        IdCase{"DISPL2", 99, 2}, IdCase{"DISPL3", 99, 3}, IdCase{"DISPL9", 99, 9},
-        IdCase{"DISPL4", 99, 4}, IdCase{"DISPL5", 99, 5}, IdCase{"DISPL6", 99, 6},
-        IdCase{"DISPL7", 99, 7}, IdCase{"DISPL8", 99, 8},
-        // "DISPL1" with another seventh character, or none, is the dimmer.
-        IdCase{"DISPL12", 99, 1}, IdCase{"DISPL1x", 99, 1},
-        // Whatever follows the code is ignored.
-        IdCase{"DISPL0 v80", 99, 0},
-        // A dimmer held accepts a Lumora line as a dimmer (the Lumora test
-        // fails on the kind, the dimmer test then matches).
-        IdCase{"DISPL11", 1, 1},
-        // A Lumora module held refuses a dimmer.
-        IdCase{"DISPL1", 11, -1},
-        // Relay and DC relay do not stand in for each other.
-        IdCase{"DISPL4", 0, -1}, IdCase{"DISPL0", 4, -1},
-        // The same kind is accepted again.
-        IdCase{"DISPL9", 9, 9}, IdCase{"DISPL11", 11, 11},
-        // No code: empty, lower case, short, other text.
-        IdCase{"", 99, -1}, IdCase{"displ0", 99, -1}, IdCase{"DISPL", 99, -1},
-        IdCase{"DISP", 99, -1}, IdCase{"xDISPL0", 99, -1}, IdCase{"DISPL10", 99, 1}));
+INSTANTIATE_TEST_SUITE_P(Lines, IdentificationCases,
+                         ::testing::Values(
+                             // Every kind from none held.
+                             IdCase{"DISPL0", 99, 0}, IdCase{"DISPL11", 99, 11}, IdCase{"DISPL1", 99, 1},
+                             IdCase{"DISPL2", 99, 2}, IdCase{"DISPL3", 99, 3}, IdCase{"DISPL9", 99, 9},
+                             IdCase{"DISPL4", 99, 4}, IdCase{"DISPL5", 99, 5}, IdCase{"DISPL6", 99, 6},
+                             IdCase{"DISPL7", 99, 7}, IdCase{"DISPL8", 99, 8},
+                             // "DISPL1" with another seventh character, or none, is the dimmer.
+                             IdCase{"DISPL12", 99, 1}, IdCase{"DISPL1x", 99, 1},
+                             // Whatever follows the code is ignored.
+                             IdCase{"DISPL0 v80", 99, 0},
+                             // A dimmer held accepts a Lumora line as a dimmer (the Lumora test
+                             // fails on the kind, the dimmer test then matches).
+                             IdCase{"DISPL11", 1, 1},
+                             // A Lumora module held refuses a dimmer.
+                             IdCase{"DISPL1", 11, -1},
+                             // Relay and DC relay do not stand in for each other.
+                             IdCase{"DISPL4", 0, -1}, IdCase{"DISPL0", 4, -1},
+                             // The same kind is accepted again.
+                             IdCase{"DISPL9", 9, 9}, IdCase{"DISPL11", 11, 11},
+                             // No code: empty, lower case, short, other text.
+                             IdCase{"", 99, -1}, IdCase{"displ0", 99, -1}, IdCase{"DISPL", 99, -1},
+                             IdCase{"DISP", 99, -1}, IdCase{"xDISPL0", 99, -1}, IdCase{"DISPL10", 99, 1}));
 
 TEST(Identification, TestOrderPutsLumoraBeforeDimmer)
 {

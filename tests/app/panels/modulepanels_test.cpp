@@ -50,13 +50,13 @@ TEST_F(PanelsFixture, ControlsCarryTheirNames)
     for (const char* name : {"Frame2", "Frame4", "Frame5", "Frame22", "Frame11"})
         EXPECT_TRUE(panels.findChild<QWidget*>(name)) << name;
     for (const char* name : {"Command3", "Command4", "Command7", "Command8", "Command9", "Command10", "Command11",
-                             "Command12", "Command13", "Command14", "Command15", "Command16", "Command17",
-                             "Command20", "Command21", "Command38", "Command39", "Command40"})
+                             "Command12", "Command13", "Command14", "Command15", "Command16", "Command17", "Command20",
+                             "Command21", "Command38", "Command39", "Command40"})
         EXPECT_TRUE(panels.findChild<QPushButton*>(name)) << name;
     for (const char* name : {"Combo2", "Combo3", "Combo4", "Combo5", "Combo35", "Combo36", "Combo37"})
         EXPECT_TRUE(panels.findChild<QComboBox*>(name)) << name;
-    for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label34",
-                             "Label37", "Label38", "Label39"})
+    for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label34", "Label37",
+                             "Label38", "Label39"})
         EXPECT_TRUE(panels.findChild<QLabel*>(name)) << name;
     // At creation only the relay family's frame shows; its buttons wait for a load.
     EXPECT_TRUE(panels.Frame2->isVisible());
@@ -118,7 +118,10 @@ TEST_F(PanelsFixture, AlarmPanel)
 
 TEST_F(PanelsFixture, AudioSimulationIrPanels)
 {
-    struct Row { int type; const char* caption; };
+    struct Row {
+        int type;
+        const char* caption;
+    };
     for (auto r : {Row{6, "Audio instellingen"}, Row{7, "Simulatie instellingen"}, Row{8, "IR instellingen"}}) {
         load(r.type);
         EXPECT_TRUE(panels.Frame5->isVisible());

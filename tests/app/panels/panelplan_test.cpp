@@ -7,7 +7,12 @@ using panels::planModulePanel;
 
 TEST(PanelPlan, IdentityOfEveryKind)
 {
-    struct Row { int type; const char* model; const char* nameNl; const char* frameFr; };
+    struct Row {
+        int type;
+        const char* model;
+        const char* nameNl;
+        const char* frameFr;
+    };
     const Row rows[] = {
         {0, "KM2697/KM3697", "Relaismodule", "Module relais:"},
         {4, "KM2695/KM3739", "Relaismodule DC", "Module relais:"},
@@ -49,7 +54,10 @@ TEST(PanelPlan, PlainLoadOfRelayFamily)
 
 TEST(PanelPlan, LoadBarMaximaOnlyForWholeImage)
 {
-    struct Row { int type; int max; };
+    struct Row {
+        int type;
+        int max;
+    };
     for (auto r : {Row{5, 294}, Row{6, 213}, Row{7, 185}, Row{8, 509}, Row{2, 4}, Row{9, 164}}) {
         EXPECT_EQ(planModulePanel(r.type, "T80000", 0, 1).barMaximum, r.max) << r.type;
     }
@@ -63,18 +71,30 @@ TEST(PanelPlan, LoadBarMaximaOnlyForWholeImage)
 
 TEST(PanelPlan, SendRows)
 {
-    struct Row { int type; const char* cmd; std::optional<int> max; std::optional<QString> status; };
+    struct Row {
+        int type;
+        const char* cmd;
+        std::optional<int> max;
+        std::optional<QString> status;
+    };
     const QString send = "Versturen van de gegevens...";
     const Row rows[] = {
-        {0, "T70000", 163, send}, {11, "T99999", 163, send},
-        {5, "T70000", 294, send}, {5, "T71000", std::nullopt, send},
+        {0, "T70000", 163, send},
+        {11, "T99999", 163, send},
+        {5, "T70000", 294, send},
+        {5, "T71000", std::nullopt, send},
         {8, "T70000", 509, send},
-        {2, "T70000", 3, send}, {2, "T74000", 1011, send}, {2, "T75000", 1157, send},
+        {2, "T70000", 3, send},
+        {2, "T74000", 1011, send},
+        {2, "T75000", 1157, send},
         {2, "T79000", std::nullopt, send},
-        {3, "T70000", 2, send}, {3, "T71000", 1020, QString("Versturen LCD Display 1...")},
-        {3, "T73000", 1020, QString("Versturen LCD Display 2...")}, {3, "T75000", 21, send},
+        {3, "T70000", 2, send},
+        {3, "T71000", 1020, QString("Versturen LCD Display 1...")},
+        {3, "T73000", 1020, QString("Versturen LCD Display 2...")},
+        {3, "T75000", 21, send},
         {3, "T72000", std::nullopt, std::nullopt},
-        {9, "T70000", 163, send}, {9, "T71000", 1000, QString("Versturen van de sferen...")},
+        {9, "T70000", 163, send},
+        {9, "T71000", 1000, QString("Versturen van de sferen...")},
         {9, "T73000", 1000, QString("Versturen lichtprogrammaties...")},
         {9, "T74000", std::nullopt, std::nullopt},
     };

@@ -30,7 +30,7 @@ TEST_F(AlarmEndToEnd, OnlyTheEditedDetectorsCellsChangeOnTheWire)
         EXPECT_EQ(text(w, "Combo7"), "643");  // the stored delay, as it stands
         click(w, "Check1");                   // no condition
         pick(w, "Combo7", "45");
-        click(w, "Check6");                   // in service
+        click(w, "Check6");  // in service
         QTest::mouseDClick(window->Label1, Qt::LeftButton);
         pick(w, "Combo24", "S");
         pick(w, "Combo26", "12");

@@ -148,7 +148,7 @@ TEST(DetectorActionStore, IncompletePicksStoreNothing)
     FunctionPicks code;
     code.number = at("05", 4);
     EXPECT_EQ(stored(Encode(code, "Marendo", 1)), "nothing");  // no second code
-    code.secondCode = at("17", -1);                             // a text that names no entry
+    code.secondCode = at("17", -1);                            // a text that names no entry
     EXPECT_EQ(stored(Encode(code, "Marendo", 1)), "nothing");
 
     FunctionPicks own;  // the alarm module's own letter: "---", no kind

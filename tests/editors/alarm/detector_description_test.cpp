@@ -53,7 +53,8 @@ TEST(DetectorDescription, TheChosenKindsSentence)
     for (const Case& c : cases) {
         const Outcome o = AsChosenKind(c.kind, c.code, c.lang);
         EXPECT_TRUE(o.restartTimer) << c.code;
-        const LabelUpdate expected = c.sentence ? LabelUpdate::write(QString::fromUtf8(c.sentence)) : LabelUpdate::keep();
+        const LabelUpdate expected = c.sentence ? LabelUpdate::write(QString::fromUtf8(c.sentence))
+                                                : LabelUpdate::keep();
         EXPECT_EQ(o.update, expected) << c.code;
     }
 }

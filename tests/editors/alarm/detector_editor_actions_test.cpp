@@ -50,8 +50,8 @@ TEST_F(DetectorActions, ADoubleClickOpensAFreshFrameForThatAction)
     for (char c = 'A'; c <= 'S'; ++c) letters << QString(QLatin1Char(c));
     letters << "Z";
     EXPECT_EQ(items(combo(w(), "Combo24")), letters);
-    EXPECT_EQ(items(combo(w(), "Combo21")), (QStringList{"Relaismodule", "Dimmodule", "Temp. module",
-                                                         "Relaismodule DC", "Audio interface", "Lumora module"}));
+    EXPECT_EQ(items(combo(w(), "Combo21")), (QStringList{"Relaismodule", "Dimmodule", "Temp. module", "Relaismodule DC",
+                                                         "Audio interface", "Lumora module"}));
     EXPECT_FALSE(usable("Combo21"));
     EXPECT_FALSE(shown(w(), "Combo25") || shown(w(), "Combo26"));
     EXPECT_FALSE(shown(w(), "Option11") || shown(w(), "Combo45") || shown(w(), "Frame2") || shown(w(), "Frame8"));

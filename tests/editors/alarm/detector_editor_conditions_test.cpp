@@ -42,8 +42,8 @@ TEST_F(DetectorConditions, NoConditionWritesTheNoConditionRecordBothWays)
     condition(2, {12, 8, 17, 0, 25, 0});  // as if picked meanwhile
     click(w(), "Check1");
     EXPECT_EQ(record(), (Record{60, 0, 25, 0, 25, 1}));
-    for (const char* name : {"Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Check2", "Check3", "Check7",
-                             "Option1", "Option2"})
+    for (const char* name :
+         {"Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Check2", "Check3", "Check7", "Option1", "Option2"})
         EXPECT_TRUE(usable(name)) << name;
     EXPECT_FALSE(ticked("Check2") || ticked("Check3") || ticked("Check7"));
     EXPECT_FALSE(ticked("Option1") || ticked("Option2"));

@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         DetectorEditorTest::SetUp();
-        setAction(149, {83, 4, "02"});   // S0502
-        setAction(152, {66, 1, 50});     // B0250
+        setAction(149, {83, 4, "02"});  // S0502
+        setAction(152, {66, 1, 50});    // B0250
         choose(1);
     }
     void setAction(int first, std::vector<Cell> three)

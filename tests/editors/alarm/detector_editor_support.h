@@ -83,9 +83,9 @@ protected:
     std::vector<int> conditionOf(int d) const
     {
         const auto c = DetectorSettings::conditionCells(d);
-        return {store.AlarmImage.number(c.light),   store.AlarmImage.number(c.from[0]),
-                store.AlarmImage.number(c.to[0]),   store.AlarmImage.number(c.from[1]),
-                store.AlarmImage.number(c.to[1]),   store.AlarmImage.number(c.combination)};
+        return {store.AlarmImage.number(c.light), store.AlarmImage.number(c.from[0]),
+                store.AlarmImage.number(c.to[0]), store.AlarmImage.number(c.from[1]),
+                store.AlarmImage.number(c.to[1]), store.AlarmImage.number(c.combination)};
     }
     void choose(int detector) { picker_test::pick(w(), "Combo1", window->Combo1->itemText(detector - 1)); }
 

@@ -15,9 +15,9 @@ using AudioEndToEnd = EditAndSendTest;
 TEST_F(AudioEndToEnd, TheEditedSettingsAreAllThatChangesOnTheWire)
 {
     std::vector<int> image = distinctCells(213);
-    image[129] = 0;  // surround off
-    image[130] = 42; // sources not set
-    image[131] = 3;  // four zones
+    image[129] = 0;   // surround off
+    image[130] = 42;  // sources not set
+    image[131] = 3;   // four zones
     ASSERT_TRUE(load(ModuleType::Audio, image));
     EXPECT_EQ(form->panels->Command17->text(), "Audio instellingen");
     form->Command2->setEnabled(false);

@@ -15,9 +15,15 @@ TEST(AudioSettings, CountsOutsideTheirListsCountAsNotSet)
         std::optional<int> zones;
         const char* text;
     } cases[] = {
-        {Cell(0), 0, "1"},   {Cell(15), 15, "16"}, {Cell(42), std::nullopt, "#"},
-        {Cell(16), std::nullopt, "#"}, {Cell(-1), std::nullopt, "#"}, {Cell(255), std::nullopt, "#"},
-        {Cell("x"), std::nullopt, "#"}, {Cell("04"), 4, "5"}, {Cell(), std::nullopt, "#"},
+        {Cell(0), 0, "1"},
+        {Cell(15), 15, "16"},
+        {Cell(42), std::nullopt, "#"},
+        {Cell(16), std::nullopt, "#"},
+        {Cell(-1), std::nullopt, "#"},
+        {Cell(255), std::nullopt, "#"},
+        {Cell("x"), std::nullopt, "#"},
+        {Cell("04"), 4, "5"},
+        {Cell(), std::nullopt, "#"},
     };
     for (const Case& c : cases) {
         Table t(213);

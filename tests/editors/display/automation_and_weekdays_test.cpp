@@ -28,8 +28,8 @@ TEST(AutomationOutputs, OkWritesUpAndDownOutputsOfTheChoice)
 TEST(AutomationOutputs, IncompleteOrNoChoiceWritesNothing)
 {
     Table image(1030);
-    for (const automation::OutputTexts& t : {automation::OutputTexts{"", "3", "#", "1"},
-                                             automation::OutputTexts{"B", "3", "#", ""}}) {
+    for (const automation::OutputTexts& t :
+         {automation::OutputTexts{"", "3", "#", "1"}, automation::OutputTexts{"B", "3", "#", ""}}) {
         EXPECT_FALSE(automation::complete(t));
         EXPECT_EQ(automation::confirmOutputs(image, 0, 1, t), automation::Confirmation::Incomplete);
     }
@@ -55,9 +55,9 @@ TEST(AutomationOutputs, FieldChecks)
         const char* letter;
         const char* number;
     } cases[] = {
-        {"A", "A", "1"}, {"Abc", "Abc", "1"}, {"R", "R", "1"}, {"S", "#", "1"}, {"b", "#", "1"},
-        {"", "", "1"},   {"0", "#", "1"},     {"13", "#", "1"}, {"12", "#", "12"}, {"2.5", "#", "2.5"},
-        {"7x", "#", "7x"}, {" 3", "#", " 3"}, {"-4", "#", "1"},
+        {"A", "A", "1"},   {"Abc", "Abc", "1"}, {"R", "R", "1"},  {"S", "#", "1"},   {"b", "#", "1"},
+        {"", "", "1"},     {"0", "#", "1"},     {"13", "#", "1"}, {"12", "#", "12"}, {"2.5", "#", "2.5"},
+        {"7x", "#", "7x"}, {" 3", "#", " 3"},   {"-4", "#", "1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(automation::checkedLetter(QString::fromUtf8(c.typed)), QString::fromUtf8(c.letter)) << c.typed;
@@ -86,7 +86,8 @@ TEST(WeekdayNames, StoredThreeCodesPerDay)
 {
     Table image(21);
     image.fill(Cell(1));
-    std::array<QString, 7> names = {"Zo", "Ma", "", QString::fromUtf8("Wö"), "Donderdag", QString::fromUtf8("€ő"), "Zat"};
+    std::array<QString, 7> names = {"Zo", "Ma", "", QString::fromUtf8("Wö"), "Donderdag", QString::fromUtf8("€ő"),
+                                    "Zat"};
     weekdays::StoreWeekdayNames(image, names);
     const int expected[21] = {90, 111, 32, 77, 97, 32, 32, 32, 32, 87, 246, 32, 68, 111, 110, 128, 63, 32, 90, 97, 116};
     for (int c = 0; c < 21; ++c) EXPECT_EQ(image.number(c), expected[c]) << c;
@@ -118,9 +119,11 @@ TEST(WeekdayNames, CellsThatHoldNoCharacterShowNothing)
 TEST(DisplayEditorTexts, TitlesAndChoiceLabels)
 {
     EXPECT_EQ(displaytexts::windowTitle(1, "D", 0), "Displaymodule KM2814 <adres = D>  -  Configuratie Display Nr1");
-    EXPECT_EQ(displaytexts::windowTitle(2, "D", 1), "Module display KM2814 <adresse = D>  -  Configuration Display Nr2");
+    EXPECT_EQ(displaytexts::windowTitle(2, "D", 1),
+              "Module display KM2814 <adresse = D>  -  Configuration Display Nr2");
     EXPECT_EQ(displaytexts::windowTitle(1, "", 2), "Displaymodule KM2814 <adres = >  -  Omschrijving weekdag");
-    EXPECT_EQ(displaytexts::windowTitle(2, "A", 2), "Module display KM2814 <adresse = A>  -  Description jour de semaine");
+    EXPECT_EQ(displaytexts::windowTitle(2, "A", 2),
+              "Module display KM2814 <adresse = A>  -  Description jour de semaine");
     EXPECT_EQ(displaytexts::choiceLabel(1, 1), "Keuze 1");
     EXPECT_EQ(displaytexts::choiceLabel(1, 10), "Keuze10");
     EXPECT_EQ(displaytexts::choiceLabel(2, 9), "Choix 9");

@@ -85,7 +85,7 @@ TEST(DisplayPage, TextsArePaddedCutAndCodedInWindows1252)
     PageFields f = plainPage();
     f.title = QString::fromUtf8("Salle à manger du haut");  // longer than 12
     f.names[0] = QString();
-    f.names[1] = QString::fromUtf8("€ ő");                   // € is 128, ő is not in the table
+    f.names[1] = QString::fromUtf8("€ ő");  // € is 128, ő is not in the table
     StorePage(image, 0, f);
     EXPECT_EQ(text(image, 0, 12), QString::fromLatin1("Salle \xE0 mang"));
     EXPECT_EQ(image.number(6), 224);
@@ -104,11 +104,9 @@ TEST(DisplayPage, OutputFieldsAsStored)
         int letterCell;  // -1: unchanged
         int numberCell;
     } cases[] = {
-        {"#", "1", 35, 0},
-        {"B", "12", 66, 11},
-        {"", "", 35, 0},        // left empty: no output
-        {"Dx", "3", 68, 2},     // the first character counts
-        {"S", "abc", 83, -1},   // no number: the cell keeps its value
+        {"#", "1", 35, 0},    {"B", "12", 66, 11}, {"", "", 35, 0},  // left empty: no output
+        {"Dx", "3", 68, 2},                                          // the first character counts
+        {"S", "abc", 83, -1},                                        // no number: the cell keeps its value
         {"E", "7x", 69, -1},
     };
     for (const Case& c : cases) {
@@ -202,9 +200,9 @@ TEST(DisplayPage, CellsShownAsLettersAndNumbers)
     image.set(outputNumberCell(0, 1), 11);
     image.set(outputLetterCell(0, 2), 83);
     image.set(outputNumberCell(0, 2), 0);
-    image.set(outputLetterCell(0, 3), 300);    // no character: shows nothing
+    image.set(outputLetterCell(0, 3), 300);  // no character: shows nothing
     image.set(titleCell(0), 'A');
-    image.set(titleCell(0) + 1, 0);            // 0 adds nothing
+    image.set(titleCell(0) + 1, 0);  // 0 adds nothing
     image.set(titleCell(0) + 2, 256);
     image.set(titleCell(0) + 3, 'b');
     image.set(titleCell(0) + 4, Cell("*"));

@@ -59,7 +59,8 @@ TEST_F(WeekdayNameEditorTest, OpensOnTheNamesHeldAndStoresThemBack)
     w->nameBoxes[6]->setText("Zat");
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
-    const int expected[21] = {90, 111, 32, 32, 32, 32, 'D', 'I', 'N', 'W', 'O', 'E', 'D', 'O', 'N', 'V', 'R', 'I', 90, 97, 116};
+    const int expected[21] = {90,  111, 32,  32,  32,  32,  'D', 'I', 'N', 'W', 'O',
+                              'E', 'D', 'O', 'N', 'V', 'R', 'I', 90,  97,  116};
     for (int c = 0; c < 21; ++c) EXPECT_EQ(store.WeekdayNameImage.number(c), expected[c]) << c;
     EXPECT_EQ(blockButtonsGiven, 1);
     EXPECT_EQ(sendEnabled, 1);

@@ -76,8 +76,8 @@ TEST_F(IrKeyEditorTest, OpensWithThePictureAndTheInstructionOnly)
     EXPECT_FALSE(enabled(w(), "Combo8"));
     EXPECT_FALSE(enabled(w(), "Label44"));
     EXPECT_FALSE(enabled(w(), "Combo9"));
-    for (const char* hidden : {"Label45", "Combo10", "Label46", "Combo11", "Combo20", "Frame3", "Frame10",
-                               "Label2_8", "Combo18", "Option7", "Combo40"})
+    for (const char* hidden : {"Label45", "Combo10", "Label46", "Combo11", "Combo20", "Frame3", "Frame10", "Label2_8",
+                               "Combo18", "Option7", "Combo40"})
         EXPECT_FALSE(shown(w(), hidden)) << hidden;
     EXPECT_EQ(caption(w(), "Label2_8"), "Actie");
     // Nothing of the image is read at load.
@@ -288,9 +288,8 @@ TEST_F(IrKeyEditorTest, KindsOfferTheirLists)
         int actions;
         const char* numberCaption;
     } cases[] = {
-        {"Relaismodule", 12, 3, "Uitgang:"}, {"Relaismodule DC", 12, 3, "Uitgang:"},
-        {"Dimmodule", 4, 12, "Uitgang:"},    {"Lumora dimmer", 8, 3, "Uitgang:"},
-        {"Alarmmodule", 12, 2, "Detector:"},
+        {"Relaismodule", 12, 3, "Uitgang:"}, {"Relaismodule DC", 12, 3, "Uitgang:"}, {"Dimmodule", 4, 12, "Uitgang:"},
+        {"Lumora dimmer", 8, 3, "Uitgang:"}, {"Alarmmodule", 12, 2, "Detector:"},
     };
     for (const Case& c : cases) {
         pick(w(), "Combo9", c.kind);
@@ -426,8 +425,9 @@ TEST_F(IrKeyEditorTest, TheWindowKeepsItsSizeAsThePickersAppear)
         pickIrNumber(1);
         pick(w(), "Combo8", "D");
         const QStringList kinds = language == 1
-            ? QStringList{"Audio interface", "Temp. module", "Simulatiemodule", "Dimmodule"}
-            : QStringList{"Interface audio", "Module temp.", "Module simulation", "Module dim"};
+                                      ? QStringList{"Audio interface", "Temp. module", "Simulatiemodule", "Dimmodule"}
+                                      : QStringList{"Interface audio", "Module temp.", "Module simulation",
+                                                    "Module dim"};
         for (const QString& kind : kinds) {
             pick(w(), "Combo9", kind);
             if (kind == kinds[0]) click(w(), "Option12");
@@ -442,8 +442,7 @@ TEST_F(IrKeyEditorTest, TheWindowKeepsItsSizeAsThePickersAppear)
         QTest::qWait(20);
         const auto places = [this] {
             QList<QRect> out;
-            for (const char* name : {"Option11", "Option12", "Combo16", "Combo17"})
-                out << find(w(), name)->geometry();
+            for (const char* name : {"Option11", "Option12", "Combo16", "Combo17"}) out << find(w(), name)->geometry();
             return out;
         };
         const QList<QRect> before = places();

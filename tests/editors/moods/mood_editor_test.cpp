@@ -26,7 +26,7 @@ protected:
     {
         store.ModuleTypeCode = 9;
         store.ModuleImage.fill(123, 158, Cell(42));
-        const std::pair<char, int> list[] = {{'A', 0}, {'B', 1}, {'C', 0}, {'D', 2}, {'E', 3},
+        const std::pair<char, int> list[] = {{'A', 0}, {'B', 1}, {'C', 0}, {'D', 2},  {'E', 3},
                                              {'F', 6}, {'G', 7}, {'H', 5}, {'I', 11}, {'J', 8}};
         int i = 0;
         for (auto [letter, type] : list) {

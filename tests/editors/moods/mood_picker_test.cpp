@@ -130,4 +130,3 @@ TEST_F(MoodLikePicker, MoodWordsAreNoTypeListTextWithoutMoods)
     type(root(), "Combo49", "Sfeer");
     EXPECT_EQ(text(root(), "Combo49"), "Module type?");
 }
-

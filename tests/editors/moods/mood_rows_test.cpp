@@ -25,16 +25,16 @@ TEST(MoodRows, CellTexts)
         Cell l, n, v;
         const char* text;
     } cases[] = {
-        {65, 2, 1, "A0301"},       // relay output 3 on
-        {90, 11, 33, "Z1234"},     // Marendo codes 12 and 34
-        {70, 33, 4, "F3405"},      // audio volume of zone 2 at 5
-        {70, 82, 23, "F8324"},     // second zone balance of zone 3 at 8
-        {66, "00", 50, "B0150"},   // a level as the store writes it
-        {68, "8", "05", "D0905"},  // temperature in all rooms
-        {68, "02", "99", "D0399"}, // base temperature in room 3
-        {71, 0, 1, "G0101"},       // simulation on
-        {83, 20, "02", "S2103"},   // a mood target from a module: the mood rule's offset
-        {50, 1, 1, "***"},         // no target
+        {65, 2, 1, "A0301"},        // relay output 3 on
+        {90, 11, 33, "Z1234"},      // Marendo codes 12 and 34
+        {70, 33, 4, "F3405"},       // audio volume of zone 2 at 5
+        {70, 82, 23, "F8324"},      // second zone balance of zone 3 at 8
+        {66, "00", 50, "B0150"},    // a level as the store writes it
+        {68, "8", "05", "D0905"},   // temperature in all rooms
+        {68, "02", "99", "D0399"},  // base temperature in room 3
+        {71, 0, 1, "G0101"},        // simulation on
+        {83, 20, "02", "S2103"},    // a mood target from a module: the mood rule's offset
+        {50, 1, 1, "***"},          // no target
     };
     for (const auto& c : cases) EXPECT_EQ(cellText(c.l, c.n, c.v), c.text) << c.text;
     EXPECT_FALSE(cellText(65, "x", 1).has_value());

@@ -41,7 +41,8 @@ TEST_F(OutputFunctionEditorTest, OutputViewOpensWithEmptyListsAndTheGridOfTheIma
     open(0);
     EXPECT_TRUE(shown(root(), "Frame8"));
     EXPECT_FALSE(shown(root(), "Frame10"));
-    for (const char* hidden : {"Combo17", "Combo18", "Label15", "Label16"}) EXPECT_FALSE(shown(root(), hidden)) << hidden;
+    for (const char* hidden : {"Combo17", "Combo18", "Label15", "Label16"})
+        EXPECT_FALSE(shown(root(), hidden)) << hidden;
     EXPECT_EQ(items(combo(root(), "Combo15")).size(), 12);
     EXPECT_EQ(items(combo(root(), "Combo18")).last(), "15");
     EXPECT_EQ(combo(root(), "Combo16")->count(), 6);

@@ -128,8 +128,8 @@ TEST(PickerOptions, OwnAddressOfTheAlarmEditorGetsNoKind)
     ModuleStore store;
     store.ModuleTypeCode = 5;
     ActionPickerOptions o;
-    o.kinds = {TargetKind::Relay, TargetKind::Dimmer, TargetKind::Temperature, TargetKind::DcRelay,
-               TargetKind::Audio, TargetKind::Lumora};
+    o.kinds = {TargetKind::Relay,   TargetKind::Dimmer, TargetKind::Temperature,
+               TargetKind::DcRelay, TargetKind::Audio,  TargetKind::Lumora};
     o.lumoraAsModule = true;
     o.lookup = KindLookup::OwnAddressIsNoTarget;
     o.hasApply = false;

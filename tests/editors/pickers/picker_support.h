@@ -37,7 +37,8 @@ inline void pick(QWidget* root, const char* name, const QString& text)
 {
     QComboBox* c = combo(root, name);
     const int i = c->findText(text, Qt::MatchExactly);
-    ASSERT_GE(i, 0) << "no entry '" << text.toStdString() << "' in " << name << " (" << items(c).join(',').toStdString() << ")";
+    ASSERT_GE(i, 0) << "no entry '" << text.toStdString() << "' in " << name << " (" << items(c).join(',').toStdString()
+                    << ")";
     c->setCurrentIndex(i);
     emit c->activated(i);
 }

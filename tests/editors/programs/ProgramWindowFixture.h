@@ -111,7 +111,8 @@ protected:
             store.settings.LanguageCode = c.lang;
             Table& t = time ? store.TimeProgramTable : store.LightProgramTable;
             t.fill(Cell(42));
-            const std::vector<Cell> entry = time ? std::vector<Cell>{Cell(8), Cell(0), Cell(2), Cell(0), Cell(0), Cell(0), c.f0, c.f1, c.f2}
+            const std::vector<Cell> entry = time ? std::vector<Cell>{Cell(8), Cell(0), Cell(2), Cell(0), Cell(0),
+                                                                     Cell(0), c.f0,    c.f1,    c.f2}
                                                  : std::vector<Cell>{Cell(0), Cell(10), c.f0, c.f1, c.f2};
             for (std::size_t k = 0; k < entry.size(); ++k) t.set(int(k), entry[k]);
             open(kind);

@@ -19,7 +19,8 @@ struct DeleteCase {
 
 void PrintTo(const DeleteCase& c, std::ostream* os)
 {
-    *os << (c.kind == ProgramKind::Time ? "time" : "light") << (c.lang == 1 ? " nl " : " fr ") << (c.yes ? "yes" : "no");
+    *os << (c.kind == ProgramKind::Time ? "time" : "light") << (c.lang == 1 ? " nl " : " fr ")
+        << (c.yes ? "yes" : "no");
 }
 
 class DeleteQuestionClick : public ProgramWindowFixture, public ::testing::WithParamInterface<DeleteCase> {
@@ -31,9 +32,9 @@ protected:
     void fillThreeEntries()
     {
         for (int e = 0; e < 3; ++e) {
-            const std::vector<Cell> cells =
-                time() ? std::vector<Cell>{Cell(7), Cell(0), Cell(9), Cell(0), Cell(0), Cell(0), Cell(65), Cell(e), Cell(1)}
-                       : std::vector<Cell>{Cell(0), Cell(10), Cell(65), Cell(e), Cell(1)};
+            const std::vector<Cell> cells = time() ? std::vector<Cell>{Cell(7), Cell(0),  Cell(9), Cell(0), Cell(0),
+                                                                       Cell(0), Cell(65), Cell(e), Cell(1)}
+                                                   : std::vector<Cell>{Cell(0), Cell(10), Cell(65), Cell(e), Cell(1)};
             for (std::size_t k = 0; k < cells.size(); ++k) table().set(e * int(cells.size()) + int(k), cells[k]);
         }
     }
@@ -83,8 +84,9 @@ TEST_P(DeleteQuestionClick, IsAnsweredByTheMouse)
     EXPECT_FALSE(window->Entry->isOpen()) << "no entry frame came with the answer";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, DeleteQuestionClick,
-                         ::testing::Values(DeleteCase{ProgramKind::Time, 1, true}, DeleteCase{ProgramKind::Time, 2, false},
-                                           DeleteCase{ProgramKind::Time, 2, true}, DeleteCase{ProgramKind::Time, 1, false},
-                                           DeleteCase{ProgramKind::Light, 1, true}, DeleteCase{ProgramKind::Light, 2, false},
-                                           DeleteCase{ProgramKind::Light, 2, true}, DeleteCase{ProgramKind::Light, 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, DeleteQuestionClick,
+    ::testing::Values(DeleteCase{ProgramKind::Time, 1, true}, DeleteCase{ProgramKind::Time, 2, false},
+                      DeleteCase{ProgramKind::Time, 2, true}, DeleteCase{ProgramKind::Time, 1, false},
+                      DeleteCase{ProgramKind::Light, 1, true}, DeleteCase{ProgramKind::Light, 2, false},
+                      DeleteCase{ProgramKind::Light, 2, true}, DeleteCase{ProgramKind::Light, 1, false}));

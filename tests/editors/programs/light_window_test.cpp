@@ -195,18 +195,19 @@ TEST_F(LightWindow, DeleteMovesUpToTheLastEntry)
 
 TEST_F(LightWindow, SentencesOfTheSelectedAction)
 {
-    expectSentences(ProgramKind::Light, {
-        {1, Cell(65), Cell(2), Cell(1), "Relaismodule 'A':  Uitgang 03 aan"},
-        {2, Cell(65), Cell(2), Cell(2), "Module relais 'A':  Sortie 03 toggle"},
-        {1, Cell(66), Cell(1), Cell(10), "Dimmodule 'B':  Uitgang 02 op 10%"},
-        {2, Cell(66), Cell(1), Cell(50), "Module dim 'B':  Sortie 02 sur 50%"},
-        {1, Cell(73), Cell(0), Cell(0), "Relaismodule DC 'I':  Uitgang 01 uit"},
-        {1, Cell(69), Cell(4), Cell(1), "Lumora module 'E':  Uitgang 05 aan"},
-        {1, Cell(83), Cell(6), Cell("02"), "Sfeer 07"},
-        {1, Cell(90), Cell(11), Cell(4), "Marendo code: Z1205"},
-        {1, Cell(75), Cell(2), Cell(1), ""},               // K: in no entry
-        {1, Cell(67), Cell(2), Cell(21), "before"},        // a temperature module: no sentence here
-        {1, Cell(70), Cell(2), Cell(1), "before"},         // an alarm module
-        {1, Cell(75), Cell(20), Cell(1), "before"},        // a number of 17 or more
-    });
+    expectSentences(ProgramKind::Light,
+                    {
+                        {1, Cell(65), Cell(2), Cell(1), "Relaismodule 'A':  Uitgang 03 aan"},
+                        {2, Cell(65), Cell(2), Cell(2), "Module relais 'A':  Sortie 03 toggle"},
+                        {1, Cell(66), Cell(1), Cell(10), "Dimmodule 'B':  Uitgang 02 op 10%"},
+                        {2, Cell(66), Cell(1), Cell(50), "Module dim 'B':  Sortie 02 sur 50%"},
+                        {1, Cell(73), Cell(0), Cell(0), "Relaismodule DC 'I':  Uitgang 01 uit"},
+                        {1, Cell(69), Cell(4), Cell(1), "Lumora module 'E':  Uitgang 05 aan"},
+                        {1, Cell(83), Cell(6), Cell("02"), "Sfeer 07"},
+                        {1, Cell(90), Cell(11), Cell(4), "Marendo code: Z1205"},
+                        {1, Cell(75), Cell(2), Cell(1), ""},         // K: in no entry
+                        {1, Cell(67), Cell(2), Cell(21), "before"},  // a temperature module: no sentence here
+                        {1, Cell(70), Cell(2), Cell(1), "before"},   // an alarm module
+                        {1, Cell(75), Cell(20), Cell(1), "before"},  // a number of 17 or more
+                    });
 }

@@ -45,8 +45,8 @@ ProgramPicks lightRelay()
 
 TEST(TimeProgramEncoding, RelayOnADate)
 {
-    expectEntry(EncodeTimeProgram(timeRelay(), 1),
-                {Cell("08"), Cell("05"), Cell(8), Cell("05"), Cell("03"), Cell("13"), Cell(65), Cell("02"), Cell("01")});
+    expectEntry(EncodeTimeProgram(timeRelay(), 1), {Cell("08"), Cell("05"), Cell(8), Cell("05"), Cell("03"), Cell("13"),
+                                                    Cell(65), Cell("02"), Cell("01")});
 }
 
 TEST(TimeProgramEncoding, DaysOfTheLanguage)
@@ -55,8 +55,8 @@ TEST(TimeProgramEncoding, DaysOfTheLanguage)
         int lang;
         const char* day;
         int code;
-    } cases[] = {{1, "Zondag", 1}, {1, "Zaterdag", 7}, {1, "Elke dag", 9}, {2, "Dimanche", 1},
-                 {2, "Mercredi", 4}, {2, "Quotidien", 9}};
+    } cases[] = {{1, "Zondag", 1},   {1, "Zaterdag", 7}, {1, "Elke dag", 9},
+                 {2, "Dimanche", 1}, {2, "Mercredi", 4}, {2, "Quotidien", 9}};
     for (const auto& c : cases) {
         ProgramPicks p = timeRelay();
         p.dayText = c.day;
@@ -73,15 +73,21 @@ TEST(TimeProgramEncoding, MissingOrInvalidFieldsStoreNothing)
         [](ProgramPicks& p) { p.timeText.clear(); },
         [](ProgramPicks& p) { p.timeText = "8:05"; },
         [](ProgramPicks& p) { p.dayText.clear(); },
-        [](ProgramPicks& p) { p.dayText = "Lundi"; },  // a day of the other language
-        [](ProgramPicks& p) { p.dayText = "Op datum"; },          // no date picked
-        [](ProgramPicks& p) { p.dayText = "31-02-13"; },          // no such date
+        [](ProgramPicks& p) { p.dayText = "Lundi"; },     // a day of the other language
+        [](ProgramPicks& p) { p.dayText = "Op datum"; },  // no date picked
+        [](ProgramPicks& p) { p.dayText = "31-02-13"; },  // no such date
         [](ProgramPicks& p) { p.dayText = "05-3-13x"; },
         [](ProgramPicks& p) { p.action.number = {}; },
         [](ProgramPicks& p) { p.action.action = {}; },
-        [](ProgramPicks& p) { p.action.letter.clear(); },         // a kind without a letter
-        [](ProgramPicks& p) { p.action.kind.reset(); p.typeText = "Module type ?"; },
-        [](ProgramPicks& p) { p.action.kind.reset(); p.typeText = "---"; },
+        [](ProgramPicks& p) { p.action.letter.clear(); },  // a kind without a letter
+        [](ProgramPicks& p) {
+            p.action.kind.reset();
+            p.typeText = "Module type ?";
+        },
+        [](ProgramPicks& p) {
+            p.action.kind.reset();
+            p.typeText = "---";
+        },
     };
     for (std::size_t i = 0; i < std::size(spoil); ++i) {
         ProgramPicks p = timeRelay();
@@ -98,69 +104,111 @@ TEST(TimeProgramEncoding, ActionsOfEveryTarget)
         Entry action;
     };
     const Case cases[] = {
-        {"dimmer on", [](ProgramPicks& p) { p.action.kind = TargetKind::Dimmer; p.action.number = at(1, "2"); p.action.action = at(1, "Aan"); },
+        {"dimmer on",
+         [](ProgramPicks& p) {
+             p.action.kind = TargetKind::Dimmer;
+             p.action.number = at(1, "2");
+             p.action.action = at(1, "Aan");
+         },
          {Cell(65), Cell("01"), Cell("01")}},
-        {"dimmer 30%", [](ProgramPicks& p) { p.action.kind = TargetKind::Dimmer; p.action.number = at(1, "2"); p.action.action = at(5, "30%"); },
+        {"dimmer 30%",
+         [](ProgramPicks& p) {
+             p.action.kind = TargetKind::Dimmer;
+             p.action.number = at(1, "2");
+             p.action.action = at(5, "30%");
+         },
          {Cell(65), Cell("01"), Cell(30)}},
-        {"Lumora 90%", [](ProgramPicks& p) { p.action.kind = TargetKind::Lumora; p.action.number = at(3, "4"); p.action.action = at(11, "90%"); },
+        {"Lumora 90%",
+         [](ProgramPicks& p) {
+             p.action.kind = TargetKind::Lumora;
+             p.action.number = at(3, "4");
+             p.action.action = at(11, "90%");
+         },
          {Cell(65), Cell("03"), Cell(90)}},
-        {"DC relay toggle", [](ProgramPicks& p) { p.action.kind = TargetKind::DcRelay; p.action.action = at(2, "Toggle"); },
+        {"DC relay toggle",
+         [](ProgramPicks& p) {
+             p.action.kind = TargetKind::DcRelay;
+             p.action.action = at(2, "Toggle");
+         },
          {Cell(65), Cell("02"), Cell("02")}},
-        {"alarm detector 12 off", [](ProgramPicks& p) { p.action.kind = TargetKind::Alarm; p.action.number = at(11, "12"); p.action.action = at(0, "Uit"); },
+        {"alarm detector 12 off",
+         [](ProgramPicks& p) {
+             p.action.kind = TargetKind::Alarm;
+             p.action.number = at(11, "12");
+             p.action.action = at(0, "Uit");
+         },
          {Cell(65), Cell("11"), Cell("00")}},
-        {"21 C in room 3", [](ProgramPicks& p) {
+        {"21 C in room 3",
+         [](ProgramPicks& p) {
              p.action.kind = TargetKind::Temperature;
              p.action.temperatureOptions = {true, false, false, false};
              p.action.roomTemperatureValue = at(21, "21");
              p.action.roomTemperatureRoom = at(2, "3");
-         }, {Cell(65), Cell("02"), Cell("21")}},
-        {"base in room 8", [](ProgramPicks& p) {
+         },
+         {Cell(65), Cell("02"), Cell("21")}},
+        {"base in room 8",
+         [](ProgramPicks& p) {
              p.action.kind = TargetKind::Temperature;
              p.action.temperatureOptions = {false, true, false, false};
              p.action.roomBaseRoom = at(7, "8");
-         }, {Cell(65), Cell("07"), Cell("99")}},
-        {"5 C in all rooms", [](ProgramPicks& p) {
+         },
+         {Cell(65), Cell("07"), Cell("99")}},
+        {"5 C in all rooms",
+         [](ProgramPicks& p) {
              p.action.kind = TargetKind::Temperature;
              p.action.temperatureOptions = {false, false, true, false};
              p.action.allRoomsTemperatureValue = at(5, "5");
-         }, {Cell(65), Cell("8"), Cell("05")}},
-        {"base in all rooms", [](ProgramPicks& p) {
+         },
+         {Cell(65), Cell("8"), Cell("05")}},
+        {"base in all rooms",
+         [](ProgramPicks& p) {
              p.action.kind = TargetKind::Temperature;
              p.action.temperatureOptions = {false, false, false, true};
-         }, {Cell(65), Cell("8"), Cell("99")}},
-        {"audio main zone 3 toggle", [](ProgramPicks& p) {
+         },
+         {Cell(65), Cell("8"), Cell("99")}},
+        {"audio main zone 3 toggle",
+         [](ProgramPicks& p) {
              p.action.kind = TargetKind::Audio;
              p.action.zoneOption = AudioZone::Main;
              p.action.audioZone = at(2, "3");
              p.action.audioFunction = at(2, "Toggle");
-         }, {Cell(65), Cell(2), Cell(2)}},
-        {"audio main zone 3 volume 5", [](ProgramPicks& p) {
+         },
+         {Cell(65), Cell(2), Cell(2)}},
+        {"audio main zone 3 volume 5",
+         [](ProgramPicks& p) {
              p.action.kind = TargetKind::Audio;
              p.action.zoneOption = AudioZone::Main;
              p.action.audioZone = at(2, "3");
              p.action.audioFunction = at(11, "VOL..");
              p.action.audioValue = at(4, "5");
-         }, {Cell(65), Cell(34), Cell(4)}},
-        {"audio second zone 3 balance 5", [](ProgramPicks& p) {
+         },
+         {Cell(65), Cell(34), Cell(4)}},
+        {"audio second zone 3 balance 5",
+         [](ProgramPicks& p) {
              p.action.kind = TargetKind::Audio;
              p.action.zoneOption = AudioZone::Second;
              p.action.audioZone = at(2, "3");
              p.action.audioFunction = at(6, "BAL..");
              p.action.audioValue = at(4, "5");
-         }, {Cell(65), Cell(82), Cell(20)}},
-        {"mood 50", [](ProgramPicks& p) {
+         },
+         {Cell(65), Cell(82), Cell(20)}},
+        {"mood 50",
+         [](ProgramPicks& p) {
              p.action.kind.reset();
              p.action.letter = "S";
              p.typeText = "Sfeer";
              p.action.action = at(49, "50");
-         }, {Cell(83), Cell("49"), Cell("02")}},
-        {"Marendo 01 99", [](ProgramPicks& p) {
+         },
+         {Cell(83), Cell("49"), Cell("02")}},
+        {"Marendo 01 99",
+         [](ProgramPicks& p) {
              p.action.kind.reset();
              p.action.letter = "Z";
              p.typeText = "Marendo";
              p.action.number = at(0, "01");
              p.action.secondCode = at(98, "99");
-         }, {Cell(90), Cell("00"), Cell("98")}},
+         },
+         {Cell(90), Cell("00"), Cell("98")}},
     };
     for (const auto& c : cases) {
         ProgramPicks p = timeRelay();
@@ -234,7 +282,10 @@ TEST(LightProgramEncoding, MissingFieldsStoreNothing)
         [](ProgramPicks& p) { p.action.number = {}; },
         [](ProgramPicks& p) { p.action.action = {}; },
         [](ProgramPicks& p) { p.action.kind = TargetKind::Alarm; },  // not a light program's target
-        [](ProgramPicks& p) { p.action.kind.reset(); p.typeText = "---"; },
+        [](ProgramPicks& p) {
+            p.action.kind.reset();
+            p.typeText = "---";
+        },
     };
     for (std::size_t i = 0; i < std::size(spoil); ++i) {
         ProgramPicks p = lightRelay();

@@ -35,7 +35,7 @@ TEST(ProgramTable, InUseByTheTargetOnly)
     const struct {
         Cell target;
         bool inUse;
-    } cases[] = {{Cell(65), true},  {Cell(82), true},   {Cell(83), true},   {Cell(90), true},
+    } cases[] = {{Cell(65), true},   {Cell(82), true},  {Cell(83), true},   {Cell(90), true},
                  {Cell("65"), true}, {Cell(64), false}, {Cell(84), false},  {Cell(89), false},
                  {Cell(91), false},  {Cell(42), false}, {Cell("*"), false}, {Cell(), false}};
     for (const auto& c : cases) {

@@ -10,8 +10,8 @@ using namespace programs;
 
 TEST(ProgramTexts, DayNamesInBothLanguages)
 {
-    EXPECT_EQ(dayNames(1), (QStringList{"Zondag", "Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag",
-                                        "Zaterdag", "Op datum", "Elke dag"}));
+    EXPECT_EQ(dayNames(1), (QStringList{"Zondag", "Maandag", "Dinsdag", "Woensdag", "Donderdag", "Vrijdag", "Zaterdag",
+                                        "Op datum", "Elke dag"}));
     EXPECT_EQ(dayNames(2), (QStringList{"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi",
                                         "A la date du", "Quotidien"}));
     EXPECT_EQ(dayCodeOfName("Op datum", 1), std::nullopt);
@@ -64,7 +64,8 @@ TEST(ProgramTexts, RowsAsTheEditorWritesThem)
 
     Table lightTable(1000);
     lightTable.fill(Cell(42));
-    const Cell lights[10] = {Cell(0), Cell(5), Cell(67), Cell(11), Cell(2), Cell(1), Cell("05"), Cell(83), Cell(6), Cell(2)};
+    const Cell lights[10] = {Cell(0), Cell(5),    Cell(67), Cell(11), Cell(2),
+                             Cell(1), Cell("05"), Cell(83), Cell(6),  Cell(2)};
     for (int k = 0; k < 10; ++k) lightTable.set(k, lights[k]);
     for (int lang : {1, 2}) {
         const ProgramEditorFill l = listedRows(lightTable, ProgramKind::Light, lang);
@@ -86,17 +87,18 @@ TEST(ProgramTexts, AMoodEndsIn02AndALightProgramShowsItsValueAsStored)
     // "02", a light program of a module with a number of 16 or more.
     Table timeTable(1000);
     timeTable.fill(Cell(42));
-    const Cell times[18] = {Cell(8), Cell(5), Cell(9), Cell(0), Cell(0), Cell(0), Cell(83), Cell(4), Cell(7),
+    const Cell times[18] = {Cell(8), Cell(5), Cell(9), Cell(0), Cell(0), Cell(0), Cell(83), Cell(4),  Cell(7),
                             Cell(8), Cell(5), Cell(9), Cell(0), Cell(0), Cell(0), Cell(68), Cell(35), Cell(18)};
     for (int k = 0; k < 18; ++k) timeTable.set(k, times[k]);
     Table lightTable(1000);
     lightTable.fill(Cell(42));
-    const Cell lights[15] = {Cell(0), Cell(5), Cell(83), Cell(6), Cell(9),    Cell(0), Cell(5), Cell(65),
-                             Cell(20), Cell(1), Cell(0), Cell(5), Cell(90), Cell(11), Cell(4)};
+    const Cell lights[15] = {Cell(0),  Cell(5), Cell(83), Cell(6), Cell(9),  Cell(0),  Cell(5), Cell(65),
+                             Cell(20), Cell(1), Cell(0),  Cell(5), Cell(90), Cell(11), Cell(4)};
     for (int k = 0; k < 15; ++k) lightTable.set(k, lights[k]);
 
     // The read's rows and the window's own refill alike.
-    for (const ProgramEditorFill& t : {master::timeProgramFill(timeTable, 1), listedRows(timeTable, ProgramKind::Time, 1)}) {
+    for (const ProgramEditorFill& t :
+         {master::timeProgramFill(timeTable, 1), listedRows(timeTable, ProgramKind::Time, 1)}) {
         EXPECT_EQ(t.rows[0][1], "S0502");
         EXPECT_EQ(t.rows[1][1], "D3619") << "an audio value function shows its value + 1";
     }
@@ -115,20 +117,23 @@ TEST(ProgramTexts, ExtremeValuesFromAFileListWithoutFault)
     const int small = std::numeric_limits<int>::min();
     Table timeTable(1000);
     timeTable.fill(Cell(42));
-    const Cell times[9] = {Cell(big), Cell(small), Cell(8), Cell(big), Cell(small), Cell(big), Cell(65), Cell(big), Cell(small)};
+    const Cell times[9] = {Cell(big), Cell(small), Cell(8),   Cell(big),  Cell(small),
+                           Cell(big), Cell(65),    Cell(big), Cell(small)};
     for (int k = 0; k < 9; ++k) timeTable.set(k, times[k]);
     Table lightTable(1000);
     lightTable.fill(Cell(42));
     const Cell lights[5] = {Cell(small), Cell(big), Cell(66), Cell(3), Cell(big)};
     for (int k = 0; k < 5; ++k) lightTable.set(k, lights[k]);
 
-    for (const ProgramEditorFill& t : {master::timeProgramFill(timeTable, 1), listedRows(timeTable, ProgramKind::Time, 1)}) {
+    for (const ProgramEditorFill& t :
+         {master::timeProgramFill(timeTable, 1), listedRows(timeTable, ProgramKind::Time, 1)}) {
         EXPECT_EQ(t.rows[0][1].size(), 5);
         EXPECT_EQ(t.rows[0][2].size(), 5);
         EXPECT_EQ(t.rows[0][3].size(), 8);
         EXPECT_EQ(t.freeText, "109");
     }
-    for (const ProgramEditorFill& l : {master::lightProgramFill(lightTable, 1), listedRows(lightTable, ProgramKind::Light, 1)}) {
+    for (const ProgramEditorFill& l :
+         {master::lightProgramFill(lightTable, 1), listedRows(lightTable, ProgramKind::Light, 1)}) {
         EXPECT_EQ(l.rows[0][1].size(), 5);
         EXPECT_EQ(l.rows[0][2], "");
         EXPECT_EQ(l.rows[0][3].size(), 2);

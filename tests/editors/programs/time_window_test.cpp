@@ -92,7 +92,9 @@ TEST_F(TimeWindow, StoresARelayActionOnADate)
     EXPECT_TRUE(enabled("Command24"));
 
     press("Command24");
-    expectStored(1, {Cell("08"), Cell("05"), Cell(8), Cell("05"), Cell("03"), Cell("13"), Cell(65), Cell("02"), Cell("01")},
+    expectStored(1,
+                 {Cell("08"), Cell("05"), Cell(8), Cell("05"), Cell("03"), Cell("13"), Cell(65), Cell("02"),
+                  Cell("01")},
                  {"A0301", "08:05", "05-03-13"}, "109");
     EXPECT_EQ(sendEnabled, 1);
 }
@@ -311,22 +313,23 @@ TEST_F(TimeWindow, AudioAndTemperatureActionsAreStored)
 
 TEST_F(TimeWindow, SentencesOfTheSelectedAction)
 {
-    expectSentences(ProgramKind::Time, {
-        {1, Cell(65), Cell(2), Cell(1), "Relaismodule 'A':  Uitgang 03 aan"},
-        {2, Cell(66), Cell(1), Cell(50), "Module dim 'B':  Sortie 02 sur 50%"},
-        {1, Cell(67), Cell(2), Cell(21), "Temp. module 'C':  21°C in ruimte 03"},
-        {1, Cell(67), Cell("8"), Cell("99"), "Temp. module 'C':  Basistemperatuur in alle ruimtes"},
-        {1, Cell(68), Cell(34), Cell(4), "Audio interface 'D':  Hoofdzone 3 volume op 05"},
-        {1, Cell(68), Cell(34), Cell(20), "Audio interface 'D':  Nevenzone 3 volume op 5"},
-        {1, Cell(69), Cell(0), Cell(50), "Lumora module 'E':  Uitgang 01 op 50%"},
-        {2, Cell(69), Cell(0), Cell(50), "Module Lumora 'E':  Sortie 01 sur 50%"},
-        {1, Cell(70), Cell(2), Cell(1), "Alarmmodule 'F':  Detector 03 aan"},
-        {1, Cell(83), Cell(4), Cell("02"), "Sfeer 05"},
-        {2, Cell(83), Cell(4), Cell("02"), "Contexte 05"},
-        {2, Cell(90), Cell(0), Cell(1), "Marendo code: Z0102"},
-        {1, Cell(75), Cell(2), Cell(1), ""},   // K: in no entry
-        {1, Cell(75), Cell(34), Cell(4), ""},  // a value function of a letter in no entry
-    });
+    expectSentences(ProgramKind::Time,
+                    {
+                        {1, Cell(65), Cell(2), Cell(1), "Relaismodule 'A':  Uitgang 03 aan"},
+                        {2, Cell(66), Cell(1), Cell(50), "Module dim 'B':  Sortie 02 sur 50%"},
+                        {1, Cell(67), Cell(2), Cell(21), "Temp. module 'C':  21°C in ruimte 03"},
+                        {1, Cell(67), Cell("8"), Cell("99"), "Temp. module 'C':  Basistemperatuur in alle ruimtes"},
+                        {1, Cell(68), Cell(34), Cell(4), "Audio interface 'D':  Hoofdzone 3 volume op 05"},
+                        {1, Cell(68), Cell(34), Cell(20), "Audio interface 'D':  Nevenzone 3 volume op 5"},
+                        {1, Cell(69), Cell(0), Cell(50), "Lumora module 'E':  Uitgang 01 op 50%"},
+                        {2, Cell(69), Cell(0), Cell(50), "Module Lumora 'E':  Sortie 01 sur 50%"},
+                        {1, Cell(70), Cell(2), Cell(1), "Alarmmodule 'F':  Detector 03 aan"},
+                        {1, Cell(83), Cell(4), Cell("02"), "Sfeer 05"},
+                        {2, Cell(83), Cell(4), Cell("02"), "Contexte 05"},
+                        {2, Cell(90), Cell(0), Cell(1), "Marendo code: Z0102"},
+                        {1, Cell(75), Cell(2), Cell(1), ""},   // K: in no entry
+                        {1, Cell(75), Cell(34), Cell(4), ""},  // a value function of a letter in no entry
+                    });
 }
 
 TEST_F(TimeWindow, NoSentenceLeavesTheLabelAndADoubleClickEmptiesIt)

@@ -187,7 +187,7 @@ TEST_F(PushButtonEditorPickers, TemperaturePickersFitTheRoomThePickersHaveFromTh
     for (int lang : {1, 2}) {
         store.settings.LanguageCode = lang;
         open(0);
-        QApplication::processEvents();  // the pickers' room is in the layout
+        QApplication::processEvents();       // the pickers' room is in the layout
         editor->resize(editor->sizeHint());  // not adjustSize: it keeps to the small offscreen screen
         editor->show();
         QApplication::processEvents();

@@ -58,7 +58,8 @@ protected:
     {
         store.ModuleTypeCode = kind;
         store.settings.LanguageCode = lang;
-        for (Table* t : {&store.ModuleImage, &store.AlarmImage, &store.AudioImage, &store.SimulationImage, &store.IrImage})
+        for (Table* t :
+             {&store.ModuleImage, &store.AlarmImage, &store.AudioImage, &store.SimulationImage, &store.IrImage})
             t->fill(0, 119, 42);
     }
 
@@ -164,9 +165,9 @@ TEST_F(ButtonEditorTest, CellClickDescribesAndChooserAsksForTheKind)
 {
     load(ModuleType::Relay);
     main.combo2 = "C";
-    ActionTriple{67, 0, 1}.writeTo(store.ModuleImage, 0);   // C0101, button 1
-    ActionTriple{68, 0, 1}.writeTo(store.ModuleImage, 3);   // D0101, button 2
-    ActionTriple{83, 4, "02"}.writeTo(store.ModuleImage, 6); // S0502, button 3
+    ActionTriple{67, 0, 1}.writeTo(store.ModuleImage, 0);     // C0101, button 1
+    ActionTriple{68, 0, 1}.writeTo(store.ModuleImage, 3);     // D0101, button 2
+    ActionTriple{83, 4, "02"}.writeTo(store.ModuleImage, 6);  // S0502, button 3
     auto e = open();
 
     click(*e, 1, 1);
@@ -573,11 +574,12 @@ TEST_F(ButtonEditorTest, EveryKindWithPushButtonsShowsItsOwnTable)
     struct Case {
         int kind;
         Table ModuleStore::*table;
-    } cases[] = {{ModuleType::Relay, &ModuleStore::ModuleImage},      {ModuleType::Dimmer, &ModuleStore::ModuleImage},
-                 {ModuleType::DcRelay, &ModuleStore::ModuleImage},    {ModuleType::Lumora, &ModuleStore::ModuleImage},
-                 {ModuleType::Master, &ModuleStore::ModuleImage},     {ModuleType::Alarm, &ModuleStore::AlarmImage},
-                 {ModuleType::Audio, &ModuleStore::AudioImage},       {ModuleType::Simulation, &ModuleStore::SimulationImage},
-                 {ModuleType::Ir, &ModuleStore::IrImage}};
+    } cases[] = {
+        {ModuleType::Relay, &ModuleStore::ModuleImage},   {ModuleType::Dimmer, &ModuleStore::ModuleImage},
+        {ModuleType::DcRelay, &ModuleStore::ModuleImage}, {ModuleType::Lumora, &ModuleStore::ModuleImage},
+        {ModuleType::Master, &ModuleStore::ModuleImage},  {ModuleType::Alarm, &ModuleStore::AlarmImage},
+        {ModuleType::Audio, &ModuleStore::AudioImage},    {ModuleType::Simulation, &ModuleStore::SimulationImage},
+        {ModuleType::Ir, &ModuleStore::IrImage}};
     for (const auto& c : cases) {
         load(c.kind);
         ActionTriple{66, 0, 0}.writeTo(store.ModuleImage, 0);

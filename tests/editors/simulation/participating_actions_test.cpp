@@ -121,11 +121,10 @@ TEST(ParticipatingActions, AdditionsAndTheirChecks)
 
     // A mood needs "S" and 1..50, a Marendo code "Z" and 1..99: a stale mood
     // text with a module letter stores nothing.
-    for (const Addition& bad :
-         {numbered(Addition::Kind::Mood, "A", "50"), numbered(Addition::Kind::Mood, "S", "51"),
-          numbered(Addition::Kind::Mood, "S", "0"), numbered(Addition::Kind::Mood, "S", ""),
-          numbered(Addition::Kind::Mood, "S", "x"), numbered(Addition::Kind::Marendo, "S", "05"),
-          numbered(Addition::Kind::Marendo, "Z", "100"), outputs("S", {1}), outputs("", {1})})
+    for (const Addition& bad : {numbered(Addition::Kind::Mood, "A", "50"), numbered(Addition::Kind::Mood, "S", "51"),
+                                numbered(Addition::Kind::Mood, "S", "0"), numbered(Addition::Kind::Mood, "S", ""),
+                                numbered(Addition::Kind::Mood, "S", "x"), numbered(Addition::Kind::Marendo, "S", "05"),
+                                numbered(Addition::Kind::Marendo, "Z", "100"), outputs("S", {1}), outputs("", {1})})
         EXPECT_TRUE(entriesOf(bad).empty()) << bad.letter << " " << bad.number;
 }
 

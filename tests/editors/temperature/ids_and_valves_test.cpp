@@ -16,10 +16,9 @@ TEST(IdsAndValvesLists, ItemsAtTheirValues)
     EXPECT_EQ(bytes[16], "10");
     EXPECT_EQ(bytes[171], "AB");
     EXPECT_EQ(bytes[255], "FF");
-    EXPECT_EQ(letterItems(), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
-                                          "O", "P", "Q", "R"}));
-    EXPECT_EQ(outputItems(),
-              QStringList({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
+    EXPECT_EQ(letterItems(),
+              QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R"}));
+    EXPECT_EQ(outputItems(), QStringList({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}));
 }
 
 TEST(IdsAndValvesLists, ByteTexts)
@@ -28,8 +27,8 @@ TEST(IdsAndValvesLists, ByteTexts)
         Cell cell;
         const char* text;
     } cases[] = {
-        {Cell(40), "28"}, {Cell(5), "05"},   {Cell(255), "FF"}, {Cell(0), "00"},   {Cell(16), "10"},
-        {Cell(15), "0F"}, {Cell(171), "AB"}, {Cell(9), "09"},   {Cell(300), "12C"}, {Cell(), "00"},
+        {Cell(40), "28"},  {Cell(5), "05"},    {Cell(255), "FF"}, {Cell(0), "00"},    {Cell(16), "10"},
+        {Cell(15), "0F"},  {Cell(171), "AB"},  {Cell(9), "09"},   {Cell(300), "12C"}, {Cell(), "00"},
         {Cell("*"), "00"}, {Cell("12"), "0C"}, {Cell(-3), "00"},
     };
     for (const Case& c : cases) EXPECT_EQ(byteText(c.cell), c.text) << c.cell.toText();

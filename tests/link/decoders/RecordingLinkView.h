@@ -145,8 +145,8 @@ struct RecordingLinkView : LinkView {
     }
     bool touched() const
     {
-        return steps != 0 || progressHidden || !status.isEmpty() || menusEnabled || !enabled.empty()
-            || !visible.empty() || !texts.empty() || !messages.isEmpty() || !grids.empty();
+        return steps != 0 || progressHidden || !status.isEmpty() || menusEnabled || !enabled.empty() || !visible.empty()
+               || !texts.empty() || !messages.isEmpty() || !grids.empty();
     }
 };
 

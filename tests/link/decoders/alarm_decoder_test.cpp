@@ -21,7 +21,9 @@ TEST(AlarmDecoder, LoadEndsAtCell292)
         if (i == 123) value = 12;
         if (i == 148) value = 65;
         decodeAlarmLine(f.ctx, dataLine(i, value));
-        if (i < 292) { ASSERT_TRUE(f.view.enabled.empty()) << i; }
+        if (i < 292) {
+            ASSERT_TRUE(f.view.enabled.empty()) << i;
+        }
     }
     EXPECT_EQ(f.store.AlarmImage[200], 0);
     EXPECT_EQ(f.store.AlarmImage[292], 92);

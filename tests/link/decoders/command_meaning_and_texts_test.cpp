@@ -25,33 +25,31 @@ TEST_P(CommandMeanings, OneCodeMeansWhatItsKindMakesOfIt)
     EXPECT_EQ(commandMeaning(c.type, QString::fromLatin1(c.code)), c.meaning) << c.type << " " << c.code;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CommandMeanings,
-    ::testing::Values(
-        MeaningCase{ModuleType::Master, "T83000", M::LoadLightPrograms},
-        MeaningCase{ModuleType::Temperature, "T83000", M::LiveTemperatures},
-        MeaningCase{ModuleType::Display, "T83000", M::LoadDisplayPages2},
-        MeaningCase{ModuleType::Relay, "T83000", M::Unknown},
-        MeaningCase{ModuleType::Relay, "T80300", M::OutputTest},
-        MeaningCase{ModuleType::Lumora, "T80300", M::OutputTest},
-        MeaningCase{ModuleType::Alarm, "T80300", M::DetectorTest},
-        MeaningCase{ModuleType::Master, "T80300", M::MasterClock},
-        MeaningCase{ModuleType::Alarm, "T80400", M::DetectorTestLevels},
-        MeaningCase{ModuleType::Master, "T80400", M::ModuleScan},
-        MeaningCase{ModuleType::Master, "T80500", M::LightSensorTest},
-        MeaningCase{ModuleType::Master, "T81000", M::LoadMoods},
-        MeaningCase{ModuleType::Master, "T82000", M::LoadTimePrograms},
-        MeaningCase{ModuleType::Temperature, "T81000", M::LoadIdsAndValves},
-        MeaningCase{ModuleType::Temperature, "T82000", M::LoadWeekProgram},
-        MeaningCase{ModuleType::Display, "T81000", M::LoadDisplayPages1},
-        MeaningCase{ModuleType::Display, "T85000", M::LoadWeekdayNames},
-        MeaningCase{ModuleType::Master, "T85000", M::Unknown},
-        MeaningCase{ModuleType::Audio, "T80000", M::LoadImage},
-        MeaningCase{ModuleType::None, "T80200", M::ButtonTest},
-        MeaningCase{ModuleType::Ir, "T80100", M::LineStatusTest},
-        MeaningCase{ModuleType::Temperature, "T74000", M::Send},
-        MeaningCase{ModuleType::Relay, "T80000 ", M::Unknown},
-        MeaningCase{ModuleType::Relay, "", M::Unknown}));
+INSTANTIATE_TEST_SUITE_P(Table, CommandMeanings,
+                         ::testing::Values(MeaningCase{ModuleType::Master, "T83000", M::LoadLightPrograms},
+                                           MeaningCase{ModuleType::Temperature, "T83000", M::LiveTemperatures},
+                                           MeaningCase{ModuleType::Display, "T83000", M::LoadDisplayPages2},
+                                           MeaningCase{ModuleType::Relay, "T83000", M::Unknown},
+                                           MeaningCase{ModuleType::Relay, "T80300", M::OutputTest},
+                                           MeaningCase{ModuleType::Lumora, "T80300", M::OutputTest},
+                                           MeaningCase{ModuleType::Alarm, "T80300", M::DetectorTest},
+                                           MeaningCase{ModuleType::Master, "T80300", M::MasterClock},
+                                           MeaningCase{ModuleType::Alarm, "T80400", M::DetectorTestLevels},
+                                           MeaningCase{ModuleType::Master, "T80400", M::ModuleScan},
+                                           MeaningCase{ModuleType::Master, "T80500", M::LightSensorTest},
+                                           MeaningCase{ModuleType::Master, "T81000", M::LoadMoods},
+                                           MeaningCase{ModuleType::Master, "T82000", M::LoadTimePrograms},
+                                           MeaningCase{ModuleType::Temperature, "T81000", M::LoadIdsAndValves},
+                                           MeaningCase{ModuleType::Temperature, "T82000", M::LoadWeekProgram},
+                                           MeaningCase{ModuleType::Display, "T81000", M::LoadDisplayPages1},
+                                           MeaningCase{ModuleType::Display, "T85000", M::LoadWeekdayNames},
+                                           MeaningCase{ModuleType::Master, "T85000", M::Unknown},
+                                           MeaningCase{ModuleType::Audio, "T80000", M::LoadImage},
+                                           MeaningCase{ModuleType::None, "T80200", M::ButtonTest},
+                                           MeaningCase{ModuleType::Ir, "T80100", M::LineStatusTest},
+                                           MeaningCase{ModuleType::Temperature, "T74000", M::Send},
+                                           MeaningCase{ModuleType::Relay, "T80000 ", M::Unknown},
+                                           MeaningCase{ModuleType::Relay, "", M::Unknown}));
 
 TEST(CommandMeanings, BlocksAndTheirFlags)
 {

@@ -84,11 +84,10 @@ TEST_P(DisplayPages, WholeBlockFillsItsTableAndUnlocksThePageWindow)
     EXPECT_EQ(f.pages.steps, 1021);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, DisplayPages,
-                         ::testing::Values(PageCase{2000, &ModuleStore::DisplayImage1, "T81000",
-                                                    &BlockLoadedFlags::DisplayNr1Loaded},
-                                           PageCase{4000, &ModuleStore::DisplayImage2, "T83000",
-                                                    &BlockLoadedFlags::DisplayNr2Loaded}));
+INSTANTIATE_TEST_SUITE_P(
+    Displays, DisplayPages,
+    ::testing::Values(PageCase{2000, &ModuleStore::DisplayImage1, "T81000", &BlockLoadedFlags::DisplayNr1Loaded},
+                      PageCase{4000, &ModuleStore::DisplayImage2, "T83000", &BlockLoadedFlags::DisplayNr2Loaded}));
 
 TEST(DisplayDecoder, LastPageCellFinishesEvenWhenEarlierOnesAreMissingButTheBlockIsNotLoaded)
 {

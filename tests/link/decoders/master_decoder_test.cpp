@@ -21,7 +21,9 @@ TEST(MasterDecoder, MainImageLoad)
         f.store.changed = BlockChangedFlags{1, 1, 1, 1};
         for (int i = 0; i <= 163; ++i) {
             decodeMasterLine(f.ctx, dataLine(i, i == 163 ? 12 : i));
-            if (i < 163) { ASSERT_TRUE(f.view.enabled.empty()) << i; }
+            if (i < 163) {
+                ASSERT_TRUE(f.view.enabled.empty()) << i;
+            }
         }
         EXPECT_EQ(f.store.ModuleImage[150], 150);
         EXPECT_EQ(f.view.steps, 164);

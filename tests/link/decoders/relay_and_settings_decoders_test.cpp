@@ -24,7 +24,9 @@ TEST_P(RelayFamilyLoad, EveryCellLandsAndTheLastFinishesThePanel)
         }
     }
     for (int i = 0; i < 163; ++i)
-        if (i != 121) { EXPECT_EQ(f.store.ModuleImage[i], (i * 7) % 1000) << i; }
+        if (i != 121) {
+            EXPECT_EQ(f.store.ModuleImage[i], (i * 7) % 1000) << i;
+        }
     EXPECT_TRUE(f.store.ModuleImage[5].isNumber());
     EXPECT_EQ(f.view.steps, 164);
     EXPECT_EQ(f.view.texts[MainControl::Combo2], "C");
@@ -90,8 +92,8 @@ TEST(RelayDecoder, OutputTestLinesNeverReachTheImage)
 // Garbled, short and out-of-range lines write nothing and change nothing on screen.
 TEST(RelayDecoder, MalformedLinesAreIgnored)
 {
-    const char* lines[] = {"", "T", "T0012", "T00106", "T00A065", "T001 65", "T0016-5", "T 01065",
-                           "T0164065", "T0999000", "STOP0000"};
+    const char* lines[] = {"",        "T",       "T0012",    "T00106",   "T00A065", "T001 65",
+                           "T0016-5", "T 01065", "T0164065", "T0999000", "STOP0000"};
     for (const char* line : lines) {
         DecoderFixture f;
         f.begin(ModuleType::Relay, "T80000");
@@ -196,10 +198,14 @@ TEST_P(SettingsModuleLoad, EveryCellLandsAndTheLastFinishesThePanel)
         if (i == 121) value = 67;
         if (i == k.versionCell) value = 13;
         decodeModuleLine(f.ctx, k.type, dataLine(i, value));
-        if (i < k.lastIndex) { ASSERT_TRUE(f.view.enabled.empty()) << i; }
+        if (i < k.lastIndex) {
+            ASSERT_TRUE(f.view.enabled.empty()) << i;
+        }
     }
     for (int i = 0; i <= k.lastIndex; ++i)
-        if (i != 121 && i != k.versionCell) { ASSERT_EQ(table[i], (i * 3) % 1000) << i; }
+        if (i != 121 && i != k.versionCell) {
+            ASSERT_EQ(table[i], (i * 3) % 1000) << i;
+        }
     EXPECT_EQ(f.view.steps, k.lastIndex + 1);
     EXPECT_EQ(f.view.texts[MainControl::Combo3], "C");
     EXPECT_TRUE(f.view.isEnabled(MainControl::Combo3));
@@ -220,7 +226,8 @@ TEST_P(SettingsModuleLoad, EveryCellLandsAndTheLastFinishesThePanel)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsModuleLoad,
                          ::testing::Values(SettingsKind{ModuleType::Audio, &ModuleStore::AudioImage, 212, 123},
-                                           SettingsKind{ModuleType::Simulation, &ModuleStore::SimulationImage, 184, 124},
+                                           SettingsKind{ModuleType::Simulation, &ModuleStore::SimulationImage, 184,
+                                                        124},
                                            SettingsKind{ModuleType::Ir, &ModuleStore::IrImage, 508, 124}));
 
 TEST(SettingsModuleDecoder, IrIndex212OnlyStores)

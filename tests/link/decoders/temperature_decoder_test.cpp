@@ -11,7 +11,10 @@ namespace {
 
 QString blockLine(char block, int index, int value)
 {
-    return QStringLiteral("T%1%2%3").arg(QChar(block)).arg(index, 3, 10, QLatin1Char('0')).arg(value, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("T%1%2%3")
+        .arg(QChar(block))
+        .arg(index, 3, 10, QLatin1Char('0'))
+        .arg(value, 3, 10, QLatin1Char('0'));
 }
 
 TEST(TemperatureDecoder, HeaderLoadFinishesThePanel)
@@ -228,19 +231,17 @@ TEST_P(LiveReadingTexts, TextOfAReading)
 
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, LiveReadingTexts,
-    ::testing::Values(
-        ReadingText{1, 1, 99, "Ruimte 1 : Negatieve temperatuur !!"},
-        ReadingText{2, 1, 99, "Pièce 1 : Température négative !!"},
-        ReadingText{1, 2, 99, "Ruimte 2 : Neg !!"},
-        ReadingText{2, 8, 99, "Pièce 8 : Neg !!"},
-        ReadingText{1, 1, 98, "Ruimte 1 : ID nr. van Tempsensor niet juist of niet gevonden !"},
-        ReadingText{2, 1, 98, "Pièce 1 : Nr. ID du capt. de temp pas correct ou pas trouvé !"},
-        ReadingText{1, 2, 97, "Ruimte 2 : ID nr. van Led niet juist of niet gevonden !"},
-        ReadingText{2, 3, 97, "Pièce 3 : Nr. ID du Led pas correct ou pas trouvé !"},
-        ReadingText{1, 4, 96, "Ruimte 4 : ID nr. van Tempsensor EN Led niet juist of niet gevonden !"},
-        ReadingText{2, 5, 96, "Pièce 5 : Nr. ID du capt. de temp ET Led pas correct ou pas trouvé !"},
-        ReadingText{1, 1, 0, "Ruimte 1 = 0°C"}, ReadingText{1, 1, 21, "Ruimte 1 = 21°C"},
-        ReadingText{2, 6, 95, "Pièce 6 = 95°C"}));
+    ::testing::Values(ReadingText{1, 1, 99, "Ruimte 1 : Negatieve temperatuur !!"},
+                      ReadingText{2, 1, 99, "Pièce 1 : Température négative !!"},
+                      ReadingText{1, 2, 99, "Ruimte 2 : Neg !!"}, ReadingText{2, 8, 99, "Pièce 8 : Neg !!"},
+                      ReadingText{1, 1, 98, "Ruimte 1 : ID nr. van Tempsensor niet juist of niet gevonden !"},
+                      ReadingText{2, 1, 98, "Pièce 1 : Nr. ID du capt. de temp pas correct ou pas trouvé !"},
+                      ReadingText{1, 2, 97, "Ruimte 2 : ID nr. van Led niet juist of niet gevonden !"},
+                      ReadingText{2, 3, 97, "Pièce 3 : Nr. ID du Led pas correct ou pas trouvé !"},
+                      ReadingText{1, 4, 96, "Ruimte 4 : ID nr. van Tempsensor EN Led niet juist of niet gevonden !"},
+                      ReadingText{2, 5, 96, "Pièce 5 : Nr. ID du capt. de temp ET Led pas correct ou pas trouvé !"},
+                      ReadingText{1, 1, 0, "Ruimte 1 = 0°C"}, ReadingText{1, 1, 21, "Ruimte 1 = 21°C"},
+                      ReadingText{2, 6, 95, "Pièce 6 = 95°C"}));
 
 TEST(LiveReadingTexts, BeyondTheRoomCountAlwaysDashes)
 {

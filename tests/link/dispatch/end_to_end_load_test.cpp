@@ -139,8 +139,8 @@ TEST_F(EndToEnd, MasterModuleLoads)
     ASSERT_TRUE(connectAndWait());
     EXPECT_EQ(wrongCells(store.ModuleImage, Sim::defaultImage(ModuleType::Master)), 0);
     EXPECT_EQ(form->panels->Label5->text(), "Versie: 8.0");
-    for (QPushButton* b : {form->panels->Command7, form->panels->Command9, form->panels->Command11,
-                           form->panels->Command20})
+    for (QPushButton* b :
+         {form->panels->Command7, form->panels->Command9, form->panels->Command11, form->panels->Command20})
         EXPECT_TRUE(b->isEnabled());
     EXPECT_EQ(store.changed.MoodsChanged, 0);
     EXPECT_EQ(form->Text1->text(), "Edit mode");
@@ -149,8 +149,7 @@ TEST_F(EndToEnd, MasterModuleLoads)
 
 TEST_F(EndToEnd, TemperatureHeaderLoads)
 {
-    configure(ModuleType::Temperature,
-              {{"T80000", linesOf({{1000, 67}, {1001, 4}, {1002, 2}, {1003, 21}})}});
+    configure(ModuleType::Temperature, {{"T80000", linesOf({{1000, 67}, {1001, 4}, {1002, 2}, {1003, 21}})}});
     ASSERT_TRUE(connectAndWait());
     EXPECT_EQ(store.TempHeader.number(0), 67);
     EXPECT_EQ(form->panels->Combo35->currentText(), "C");
@@ -195,9 +194,15 @@ TEST_P(MasterBlockRead, FillsItsTableAndOpensItsEditorOnce)
     EXPECT_EQ(store.loaded.*(b.flag), 1);
     const std::size_t opened = moodEditors.size() + timeEditors.size() + lightEditors.size();
     EXPECT_EQ(opened, 1u);
-    if (QString(b.command) == "T81000") { EXPECT_EQ(moodEditors.size(), 1u); }
-    if (QString(b.command) == "T82000") { EXPECT_EQ(timeEditors.size(), 1u); }
-    if (QString(b.command) == "T83000") { EXPECT_EQ(lightEditors.size(), 1u); }
+    if (QString(b.command) == "T81000") {
+        EXPECT_EQ(moodEditors.size(), 1u);
+    }
+    if (QString(b.command) == "T82000") {
+        EXPECT_EQ(timeEditors.size(), 1u);
+    }
+    if (QString(b.command) == "T83000") {
+        EXPECT_EQ(lightEditors.size(), 1u);
+    }
     EXPECT_EQ(form->Text1->text(), "Edit mode");
     EXPECT_TRUE(controlsBack());
 }

@@ -20,7 +20,7 @@ struct RecordingHost : TransferHost {
 
     ModuleStore& store;
     bool acceptIdentification = true;
-    int lastDataAtLine = -1;  // answer LastData at this line (0-based)
+    int lastDataAtLine = -1;    // answer LastData at this line (0-based)
     int unexpectedAtLine = -1;  // answer Unexpected at this line (0-based)
     bool ackOpensTest = false;  // "M80000" answers OpenEnded, as for a test the user ends
     SendPlan plan;

@@ -34,8 +34,8 @@ TEST(LoadPreparation, ConnectClearsTheBlockFlagsAndTheWeekdayNames)
     EXPECT_TRUE(store.ReceiveLine.isEmpty());
     EXPECT_EQ(store.OperationMode, 0);
     EXPECT_EQ(store.loaded.MoodsLoaded + store.loaded.TimeProgramsLoaded + store.loaded.LightProgramsLoaded
-                  + store.loaded.IdsAndValvesLoaded + store.loaded.WeekProgramLoaded
-                  + store.loaded.DisplayNr1Loaded + store.loaded.DisplayNr2Loaded,
+                  + store.loaded.IdsAndValvesLoaded + store.loaded.WeekProgramLoaded + store.loaded.DisplayNr1Loaded
+                  + store.loaded.DisplayNr2Loaded,
               0);
     // The weekday names too: another display's names are never shown as this one's.
     EXPECT_EQ(store.loaded.WeekdayNamesLoaded, 0);
@@ -51,22 +51,29 @@ TEST(LoadPreparation, LoadedFlagOfEachBlockRead)
         const char* flag;
     };
     const Case cases[] = {
-        {9, "T81000", "MoodsLoaded"},        {9, "T82000", "TimeProgramsLoaded"},
-        {9, "T83000", "LightProgramsLoaded"}, {2, "T81000", "IdsAndValvesLoaded"},
-        {2, "T82000", "WeekProgramLoaded"},   {3, "T81000", "DisplayNr1Loaded"},
-        {3, "T83000", "DisplayNr2Loaded"},    {3, "T85000", "WeekdayNamesLoaded"},
+        {9, "T81000", "MoodsLoaded"},
+        {9, "T82000", "TimeProgramsLoaded"},
+        {9, "T83000", "LightProgramsLoaded"},
+        {2, "T81000", "IdsAndValvesLoaded"},
+        {2, "T82000", "WeekProgramLoaded"},
+        {3, "T81000", "DisplayNr1Loaded"},
+        {3, "T83000", "DisplayNr2Loaded"},
+        {3, "T85000", "WeekdayNamesLoaded"},
         {2, "T83000", ""},  // live room readings: no block
-        {9, "T80000", ""},  {0, "T81000", ""}, {9, "T70000", ""},
+        {9, "T80000", ""},
+        {0, "T81000", ""},
+        {9, "T70000", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(loadedFlagOfBlock(c.type, c.code), QString::fromLatin1(c.flag)) << c.type << " " << c.code;
         ModuleStore store;
         store.loaded = {1, 1, 1, 1, 1, 1, 1, 1};
         EXPECT_EQ(clearLoadedFlagOfBlock(store, c.type, c.code), QString::fromLatin1(c.flag));
-        const int cleared = 8 - (store.loaded.MoodsLoaded + store.loaded.TimeProgramsLoaded
-                                 + store.loaded.LightProgramsLoaded + store.loaded.IdsAndValvesLoaded
-                                 + store.loaded.WeekProgramLoaded + store.loaded.DisplayNr1Loaded
-                                 + store.loaded.DisplayNr2Loaded + store.loaded.WeekdayNamesLoaded);
+        const int cleared = 8
+                            - (store.loaded.MoodsLoaded + store.loaded.TimeProgramsLoaded
+                               + store.loaded.LightProgramsLoaded + store.loaded.IdsAndValvesLoaded
+                               + store.loaded.WeekProgramLoaded + store.loaded.DisplayNr1Loaded
+                               + store.loaded.DisplayNr2Loaded + store.loaded.WeekdayNamesLoaded);
         EXPECT_EQ(cleared, *c.flag ? 1 : 0) << c.type << " " << c.code;
     }
 }
@@ -111,7 +118,8 @@ TEST(TransferFailureText, EveryKindHasBothLanguages)
     EXPECT_EQ(transferFailureText(f, 1),
               "De poort COM2 (/dev/ttyS1) kan niet geopend worden: geen toegang (onvoldoende rechten) "
               "(Permission denied).");
-    EXPECT_TRUE(transferFailureText(f, 2).startsWith(QString::fromUtf8("Le port COM2 (/dev/ttyS1) ne peut pas être ouvert")));
+    EXPECT_TRUE(
+        transferFailureText(f, 2).startsWith(QString::fromUtf8("Le port COM2 (/dev/ttyS1) ne peut pas être ouvert")));
 }
 
 TEST(TransferFailureText, LostLinkSaysSoOnce)
@@ -119,8 +127,9 @@ TEST(TransferFailureText, LostLinkSaysSoOnce)
     TransferFailure f;
     f.kind = TransferFailure::Kind::PortLost;
     f.serial = {SerialError::Kind::Lost, "/dev/ttyUSB0", "Inappropriate ioctl for device"};
-    EXPECT_EQ(transferFailureText(f, 1),
-              "De verbinding met de module is verbroken (Inappropriate ioctl for device). De overdracht is afgebroken.");
+    EXPECT_EQ(
+        transferFailureText(f, 1),
+        "De verbinding met de module is verbroken (Inappropriate ioctl for device). De overdracht is afgebroken.");
     EXPECT_EQ(transferFailureText(f, 2),
               QString::fromUtf8("La connexion avec le module a été perdue (Inappropriate ioctl for device). "
                                 "Le transfert a été interrompu."));

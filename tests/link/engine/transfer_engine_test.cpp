@@ -39,9 +39,8 @@ TEST_F(EngineTest, LoadPutsExactBytesOnTheWireAndHandsEveryLine)
 
     QList<EngineState> walked;
     for (const auto& args : states) walked << args.at(0).value<EngineState>();
-    EXPECT_EQ(walked, (QList<EngineState>{EngineState::Searching, EngineState::Identifying,
-                                            EngineState::Commanding, EngineState::Answering,
-                                            EngineState::Idle}));
+    EXPECT_EQ(walked, (QList<EngineState>{EngineState::Searching, EngineState::Identifying, EngineState::Commanding,
+                                          EngineState::Answering, EngineState::Idle}));
 }
 
 TEST_F(EngineTest, ReaderStopsAtTheEndOfTheTransfer)

@@ -10,14 +10,22 @@ TEST(ModuleStore, EveryTableHasItsFixedSizeAndStartsEmpty)
         const Table& table;
         int size;
     } tables[] = {
-        {"ModuleImage", s.ModuleImage, 164},        {"AlarmImage", s.AlarmImage, 294},
-        {"AudioImage", s.AudioImage, 213},          {"SimulationImage", s.SimulationImage, 185},
-        {"IrImage", s.IrImage, 509},                {"MoodImage", s.MoodImage, 1000},
-        {"TimeProgramTable", s.TimeProgramTable, 1000}, {"LightProgramTable", s.LightProgramTable, 1000},
-        {"TempHeader", s.TempHeader, 4},            {"TempSensorIds", s.TempSensorIds, 72},
-        {"TempWeekTimes", s.TempWeekTimes, 672},    {"TempWeekSetpoints", s.TempWeekSetpoints, 336},
-        {"TempLedIdsAndValves", s.TempLedIdsAndValves, 82}, {"DisplayHeader", s.DisplayHeader, 2},
-        {"DisplayImage1", s.DisplayImage1, 1030},   {"DisplayImage2", s.DisplayImage2, 1030},
+        {"ModuleImage", s.ModuleImage, 164},
+        {"AlarmImage", s.AlarmImage, 294},
+        {"AudioImage", s.AudioImage, 213},
+        {"SimulationImage", s.SimulationImage, 185},
+        {"IrImage", s.IrImage, 509},
+        {"MoodImage", s.MoodImage, 1000},
+        {"TimeProgramTable", s.TimeProgramTable, 1000},
+        {"LightProgramTable", s.LightProgramTable, 1000},
+        {"TempHeader", s.TempHeader, 4},
+        {"TempSensorIds", s.TempSensorIds, 72},
+        {"TempWeekTimes", s.TempWeekTimes, 672},
+        {"TempWeekSetpoints", s.TempWeekSetpoints, 336},
+        {"TempLedIdsAndValves", s.TempLedIdsAndValves, 82},
+        {"DisplayHeader", s.DisplayHeader, 2},
+        {"DisplayImage1", s.DisplayImage1, 1030},
+        {"DisplayImage2", s.DisplayImage2, 1030},
         {"WeekdayNameImage", s.WeekdayNameImage, 21},
     };
     for (const auto& t : tables) {
@@ -38,11 +46,11 @@ TEST(ModuleStore, PushButtonImageByKind)
         int type;
         const Table* image;
     } cases[] = {
-        {ModuleType::Alarm, &s.AlarmImage},   {ModuleType::Audio, &s.AudioImage},
+        {ModuleType::Alarm, &s.AlarmImage},           {ModuleType::Audio, &s.AudioImage},
         {ModuleType::Simulation, &s.SimulationImage}, {ModuleType::Ir, &s.IrImage},
-        {ModuleType::Relay, &s.ModuleImage},  {ModuleType::Dimmer, &s.ModuleImage},
-        {ModuleType::Master, &s.ModuleImage}, {ModuleType::Lumora, &s.ModuleImage},
-        {ModuleType::Temperature, &s.ModuleImage}, {ModuleType::None, &s.ModuleImage},
+        {ModuleType::Relay, &s.ModuleImage},          {ModuleType::Dimmer, &s.ModuleImage},
+        {ModuleType::Master, &s.ModuleImage},         {ModuleType::Lumora, &s.ModuleImage},
+        {ModuleType::Temperature, &s.ModuleImage},    {ModuleType::None, &s.ModuleImage},
     };
     for (const auto& c : cases) {
         s.ModuleTypeCode = c.type;

@@ -52,11 +52,11 @@ public:
     std::function<void()> onLinkWritten;
 
     // --- what happened ---
-    bool finished = false;          // the send ended in "Ready"
+    bool finished = false;  // the send ended in "Ready"
     bool failed = false;
     TransferFailure failure;
-    std::vector<QString> linkCommands;         // the write command of each link played
-    std::vector<SendPlan> plans;               // the plans as played (adjusted)
+    std::vector<QString> linkCommands;  // the write command of each link played
+    std::vector<SendPlan> plans;        // the plans as played (adjusted)
     SendSequence::LinkEnd lastEnd;
 
     // The send button: false when nothing was started.

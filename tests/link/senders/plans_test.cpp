@@ -14,8 +14,8 @@ void fillDistinct(Table& t, int seed)
 
 QByteArray rec(int address, int value)
 {
-    return QByteArray("T") + QByteArray::number(1000 + address).right(3) +
-           QByteArray::number(1000 + value).right(3) + "\n\r";
+    return QByteArray("T") + QByteArray::number(1000 + address).right(3) + QByteArray::number(1000 + value).right(3)
+           + "\n\r";
 }
 
 struct Expect {
@@ -29,7 +29,8 @@ std::vector<Expect> segmentedRecords(const Table& t, std::vector<std::pair<int, 
 {
     std::vector<Expect> out;
     for (std::size_t s = 0; s < segments.size(); ++s) {
-        for (int n = segments[s].first; n <= segments[s].second; ++n) out.push_back({rec(n - segments[s].first, t.number(n)), tick});
+        for (int n = segments[s].first; n <= segments[s].second; ++n)
+            out.push_back({rec(n - segments[s].first, t.number(n)), tick});
         out.back().delayAfterMs = s + 1 < segments.size() ? 1000 : 0;
     }
     return out;
@@ -170,10 +171,11 @@ TEST(SendPlans, TemperatureT73000WritesHeaderIdsThenLedsAndValves)
     std::vector<QByteArray> expected;
     for (int n = 0; n <= 2; ++n) expected.push_back(rec(n, s.TempHeader.number(n)));
     for (int n = 0; n <= 63; ++n)
-        expected.push_back("T" + QByteArray::number(1000 + n).right(3) + QByteArray::number(s.TempSensorIds.number(n)) + "\n\r");
+        expected.push_back("T" + QByteArray::number(1000 + n).right(3) + QByteArray::number(s.TempSensorIds.number(n))
+                           + "\n\r");
     for (int n = 0; n <= 81; ++n)
-        expected.push_back("T" + QByteArray::number(1000 + n).right(3) +
-                           QByteArray::fromStdString(s.TempLedIdsAndValves.text(n)) + "\n\r");
+        expected.push_back("T" + QByteArray::number(1000 + n).right(3)
+                           + QByteArray::fromStdString(s.TempLedIdsAndValves.text(n)) + "\n\r");
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(p.records[i].bytes, expected[i]) << i;
     EXPECT_EQ(p.records[3].bytes, QByteArray("T0005\n\r"));    // plain number
     EXPECT_EQ(p.records[67].bytes, QByteArray("T00007\n\r"));  // as held
@@ -280,10 +282,10 @@ TEST(SendPlans, MasterProgramBlockEndsAfterTheClosingPair)
         int records;
     };
     const Case cases[] = {
-        {programBlock({}), 2},                  // first two cells 42
-        {dataThenEnd(9), 12},                   // elements 10 and 11 are the pair
-        {dataThenEnd(104, {50, 80}), 107},      // single 42 cells do not end the block
-        {dataThenEnd(999), 1000},               // no pair: all 1000
+        {programBlock({}), 2},              // first two cells 42
+        {dataThenEnd(9), 12},               // elements 10 and 11 are the pair
+        {dataThenEnd(104, {50, 80}), 107},  // single 42 cells do not end the block
+        {dataThenEnd(999), 1000},           // no pair: all 1000
         {dataThenEnd(997), 1000},
         {dataThenEnd(998), 1000},
     };

@@ -51,8 +51,8 @@ TEST(SendChoice, TemperatureCombinations)
 
 TEST(SendChoice, WholeImageKindsAlwaysSendT70000)
 {
-    for (int kind : {ModuleType::Relay, ModuleType::Dimmer, ModuleType::DcRelay, ModuleType::Alarm,
-                     ModuleType::Audio, ModuleType::Simulation, ModuleType::Ir, ModuleType::Lumora}) {
+    for (int kind : {ModuleType::Relay, ModuleType::Dimmer, ModuleType::DcRelay, ModuleType::Alarm, ModuleType::Audio,
+                     ModuleType::Simulation, ModuleType::Ir, ModuleType::Lumora}) {
         ModuleStore s;
         s.ModuleTypeCode = kind;
         s.changed.ModuleImageChanged = 0;  // not read for these kinds
@@ -98,8 +98,8 @@ TEST(SendChoice, DisplayOrder)
         link = SendChoice::next(s, *link);
     }
     EXPECT_EQ(order, QStringList({"T70000", "T71000", "T73000", "T75000"}));
-    EXPECT_EQ(s.changed.DisplayHeaderChanged + s.changed.DisplayNr1Changed + s.changed.DisplayNr2Changed +
-                  s.changed.WeekdayNamesChanged,
+    EXPECT_EQ(s.changed.DisplayHeaderChanged + s.changed.DisplayNr1Changed + s.changed.DisplayNr2Changed
+                  + s.changed.WeekdayNamesChanged,
               0);
 }
 

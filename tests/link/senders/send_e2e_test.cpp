@@ -49,7 +49,8 @@ protected:
         ASSERT_TRUE(rig->finished);
         EXPECT_EQ(int(rig->plans.size()), links);
         ASSERT_TRUE(sim.waitForReceived(
-            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= expected.size(); }, 5000));
+            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= expected.size(); },
+            5000));
         const QByteArray got = sim.receivedOnceConnected();
         EXPECT_EQ(wireDifference(got, expected), "");
         EXPECT_EQ(wireDifference(got, rig->expectedWire()), "") << "the engine plays the plan as it is";
@@ -108,8 +109,7 @@ TEST_F(SendEndToEnd, IrIn509Records)
 {
     startModule(ModuleType::Ir);
     fillDistinct(rig->store.IrImage, 4);
-    const QByteArray records =
-        segments(rig->store.IrImage, {{0, 124}, {125, 220}, {221, 316}, {317, 412}, {413, 508}});
+    const QByteArray records = segments(rig->store.IrImage, {{0, 124}, {125, 220}, {221, 316}, {317, 412}, {413, 508}});
     EXPECT_EQ(records.size(), 509 * 9);
     sendAndExpect(link("T70000", records), 1);
 }
@@ -141,9 +141,9 @@ TEST_F(SendEndToEnd, DisplayHeaderThenDisplay2AsTwoTransfers)
     s.changed.DisplayHeaderChanged = 1;
     s.changed.DisplayNr2Changed = 1;
     s.loaded.DisplayNr2Loaded = 1;
-    const QByteArray expected =
-        link("T70000", rec(0, 68)) +
-        link("T73000", segments(s.DisplayImage2, {{0, 71}, {72, 700}, {701, 779}, {780, 1019}}));
+    const QByteArray expected = link("T70000", rec(0, 68))
+                                + link("T73000",
+                                       segments(s.DisplayImage2, {{0, 71}, {72, 700}, {701, 779}, {780, 1019}}));
     sendAndExpect(expected, 2);
     EXPECT_EQ(sim.commands(), (std::vector<QByteArray>{"T70000", "T73000"}));
     EXPECT_EQ(s.changed.DisplayHeaderChanged + s.changed.DisplayNr2Changed, 0);
@@ -209,7 +209,8 @@ TEST_F(SendEndToEnd, RoundTripSendsBackOnlyTheChangedCell)
         ASSERT_TRUE(rig->finished);
         const QByteArray wire = rig->expectedWire();
         ASSERT_TRUE(sim.waitForReceived(
-            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= wire.size(); }, 5000));
+            [&](const QByteArray& r) { return ModuleSimulator::oneConnectRequestEach(r).size() >= wire.size(); },
+            5000));
         const QByteArray got = sim.receivedOnceConnected();
         ASSERT_EQ(wireDifference(got, wire), "");
 

@@ -30,8 +30,8 @@ TEST(SendSequence, WholeImageEndsInReady)
     EXPECT_EQ(end.status, QString("Ready"));
     EXPECT_EQ(s.OperationMode, 0);
     EXPECT_FALSE(seq.active());
-    EXPECT_EQ(end.enable, QStringList({"Command1", "Command15", "Command16", "Command17", "bestand", "taal",
-                                       "settings", "Info", "Combo1"}));
+    EXPECT_EQ(end.enable, QStringList({"Command1", "Command15", "Command16", "Command17", "bestand", "taal", "settings",
+                                       "Info", "Combo1"}));
     EXPECT_FALSE(end.enable.contains("Command2"));
 }
 
@@ -72,7 +72,7 @@ TEST(SendSequence, FailedChainLinkKeepsTheUnsentBlocksChanged)
     ASSERT_TRUE(seq.linkDone().chained);  // main image written; moods next
     EXPECT_EQ(s.PendingCommand, QString("T71000"));
     EXPECT_EQ(s.changed.MoodsChanged, 0);
-    const QStringList back = seq.linkFailed();  // the moods' transfer times out
+    const QStringList back = seq.linkFailed();   // the moods' transfer times out
     EXPECT_EQ(s.changed.ModuleImageChanged, 0);  // written
     EXPECT_EQ(s.changed.MoodsChanged, 1);
     EXPECT_EQ(s.changed.LightProgramsChanged, 1);

@@ -37,8 +37,7 @@ TEST(SendStatus, BarMaximaAndTexts)
         {ModuleType::Master, "T70000", 163, nl, fr},
         {ModuleType::Master, "T71000", 1000, "Versturen van de sferen...", "Envoyer les contextes..."},
         {ModuleType::Master, "T72000", 1000, "Versturen tijdprogrammaties...", "Envoyer programmations temps..."},
-        {ModuleType::Master, "T73000", 1000, "Versturen lichtprogrammaties...",
-         "Envoyer programmations luminosité..."},
+        {ModuleType::Master, "T73000", 1000, "Versturen lichtprogrammaties...", "Envoyer programmations luminosité..."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.kind << " " << r.command);
