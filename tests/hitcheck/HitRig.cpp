@@ -259,6 +259,7 @@ void HitRig::checkWithPicks(QWidget* window, const QString& state, const std::fu
         window, [&](const QString& picks) { addFindings(window, state, picks); }, skip, {},
         [&](const QString& picks) { clickWithRealPointer(window, state, picks); });
     if (qEnvironmentVariableIsSet("TQ_HIT_VERBOSE"))
-        qInfo("%s, %s: %d picks", qPrintable(window->objectName()), qPrintable(state), picks);
+        qInfo("%s, %s: %d picks, %d states clicked with the real pointer so far", qPrintable(window->objectName()),
+              qPrintable(state), picks, realPointerStates_);
     ++checks_;
 }
